@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Where things live. Nothing here creates a folder.
+
+namespace k47
+{
+/** The public Documents folder on Windows, the user's own Documents on Linux. */
+juce::File sharedDocumentsFolder();
+
+/** "Vantrel/K47 Orvane" in the shared Documents folder: the home of the presets and the user guides. */
+juce::File productDocumentsFolder();
+
+/** The user's settings file "K47 Orvane_<topic>.settings". */
+juce::File settingsFile (const juce::String& topic);
+
+/** The entry of a folder that has exactly this name. Unlike File::getChildFile it reads nothing into the name,
+    so "~x" stays inside the folder. The name must be a single one, without separators and neither "." nor "..".
+*/
+juce::File fileNamed (const juce::File& folder, const juce::String& name);
+
+/** While one exists, the folders above lie in a stand-in, which keeps tests and benchmarks away from the real ones. */
+class ScopedStandInFolders
+{
+public:
+    explicit ScopedStandInFolders (const juce::File& standIn);
+
+private:
+    juce::ScopedValueSetter<juce::File> setter;
+};
+} // namespace k47
