@@ -1,0 +1,136 @@
+#include "engine/PluginState.h"
+
+#include "engine/Parameters.h"
+#include "platform/Framework.h"
+
+namespace k47
+{
+namespace
+{
+constexpr int maxActionsPerUndoStep = 64;
+
+juce::ValueTree makeEntry (const juce::String& type, const juce::String& id, const juce::var& value)
+{
+    return { type, { { StateName::id, id }, { StateName::value, value } } };
+}
+
+bool isEntry (const juce::ValueTree& child, const juce::String& type, const juce::String& id)
+{
+    return child.getType().toString().equalsIgnoreCase (type) && child[StateName::id].toString().equalsIgnoreCase (id);
+}
+
+/** The framework would list the parameters alphabetically. */
+juce::ValueTree makeDefaultState()
+{
+    juce::ValueTree tree (StateName::root);
+
+    for (const auto& info : parameterTable)
+        tree.appendChild (makeEntry (StateName::parameter, info.id, info.defaultValue), nullptr);
+
+    return tree;
+}
+
+void makeParameterValuesLegal (juce::ValueTree& tree)
+{
+    // The framework goes by a child's ID alone, whatever its type.
+    for (auto child : tree)
+    {
+        if (const auto* info = findParameterInfo (child[StateName::id].toString().toRawUTF8()))
+        {
+            const double value = child.getProperty (StateName::value, info->defaultValue);
+            const auto legal =
+                std::isfinite (value) ? std::clamp<double> (value, info->minimum, info->maximum) : info->defaultValue;
+            child.setProperty (StateName::value, legal, nullptr);
+        }
+    }
+}
+} // namespace
+
+PluginState::PluginState (juce::AudioProcessor& owner, juce::UndoManager& undoManagerToUse, ParameterLayout layout)
+    : AudioProcessorValueTreeState (owner, &undoManagerToUse, StateName::root, std::move (layout))
+{
+    replaceState (makeDefaultState());
+    undoManager->addChangeListener (this);
+}
+
+PluginState::~PluginState()
+{
+    undoManager->removeChangeListener (this);
+}
+
+juce::ValueTree PluginState::takeSnapshot()
+{
+    const juce::ScopedLock scopedLock (lock);
+    return copyState();
+}
+
+void PluginState::restoreSnapshot (const juce::ValueTree& snapshot)
+{
+    auto tree = snapshot.createCopy();
+    makeParameterValuesLegal (tree);
+
+    const juce::ScopedLock scopedLock (lock);
+    replaceState (tree);
+    settleSwitches();
+}
+
+/** The framework takes a switch that a host left at 0.3 for off already, and so leaves it there. */
+void PluginState::settleSwitches()
+{
+    for (const auto& info : parameterTable)
+    {
+        if (info.kind != ParameterInfo::Kind::onOff)
+            continue;
+
+        auto& parameter = *getParameter (info.id);
+        const auto restored = getRawParameterValue (info.id)->load();
+
+        if (! k47::exactlyEqual (parameter.getValue(), restored))
+            parameter.setValueNotifyingHost (restored);
+    }
+}
+
+void PluginState::setExtraProperty (const juce::var& value, const juce::String& key, const juce::String& section)
+{
+    const juce::ScopedLock scopedLock (lock);
+    bool found = false;
+
+    for (auto child : state)
+    {
+        if (isEntry (child, section, key))
+        {
+            child.setProperty (StateName::value, value, undoManager);
+            found = true;
+        }
+    }
+
+    if (! found)
+        state.appendChild (makeEntry (section, key, value), undoManager);
+}
+
+juce::var PluginState::getExtraProperty (const juce::String& key, const juce::String& section) const
+{
+    const juce::ScopedLock scopedLock (lock);
+
+    if (state.getChildWithName (section).isValid())
+        for (const auto& child : state)
+            if (isEntry (child, section, key))
+                return child[StateName::value];
+
+    return {};
+}
+
+/** The undo manager drops only whole steps, and host automation never begins one: it would grow without end. */
+void PluginState::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    const juce::ScopedLock scopedLock (lock);
+
+    if (undoManager->getNumActionsInCurrentTransaction() >= maxActionsPerUndoStep)
+        undoManager->beginNewTransaction();
+}
+
+bool hasExtraSection (PluginState& parameters)
+{
+    return parameters.takeSnapshot().getChildWithName (StateName::extra).isValid();
+}
+} // namespace k47

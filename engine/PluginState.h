@@ -1,0 +1,66 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace k47
+{
+/** The names in the state tree. Projects and presets hold them: they must never change. */
+namespace StateName
+{
+inline constexpr auto root = "K47Orvane";
+inline constexpr auto parameter = "PARAM";
+inline constexpr auto extra = "EXTRA";
+inline constexpr auto id = "id";
+inline constexpr auto value = "value";
+} // namespace StateName
+
+/** The keys of the extra properties. After a restore every value is text, whatever type it was written as. */
+namespace ExtraKey
+{
+inline constexpr auto version = "qx_k47_version";
+inline constexpr auto windowHeight = "qx_k47_wheight";
+inline constexpr auto windowWidth = "qx_k47_wwidth";
+inline constexpr auto presetName = "qx_k47_presetname";
+inline constexpr auto redDotState = "qx_k47_reddotstate";
+inline constexpr auto grStripMaxRange = "qx_k47_grstrip_maxrange";
+inline constexpr auto meterReference51 = "qx_k47_meterref_5_1";
+} // namespace ExtraKey
+
+/** The parameter tree with the extra properties that are saved beside the parameters.
+
+    Hosts save and restore on any thread, so reach the tree only through these functions, which share one lock, and
+    not through state, copyState or replaceState. The audio thread calls none of them.
+*/
+class PluginState final : public juce::AudioProcessorValueTreeState,
+                          private juce::ChangeListener
+{
+public:
+    PluginState (juce::AudioProcessor& owner, juce::UndoManager& undoManagerToUse, ParameterLayout layout);
+    ~PluginState() override;
+
+    /** A deep copy of the whole tree, with the current parameter values. */
+    juce::ValueTree takeSnapshot();
+
+    /** Replaces the whole tree by a copy of any valid one, and clears the undo history. A parameter that it lacks,
+        or whose value is not finite, returns to its default.
+    */
+    void restoreSnapshot (const juce::ValueTree& snapshot);
+
+    /** Keys and sections are compared ignoring case. */
+    void setExtraProperty (const juce::var& value, const juce::String& key, const juce::String& section);
+
+    /** Void for a key that was never written. */
+    juce::var getExtraProperty (const juce::String& key, const juce::String& section) const;
+
+private:
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    void settleSwitches();
+
+    juce::CriticalSection lock;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginState)
+};
+
+/** Whether any extra property has been written or restored. */
+bool hasExtraSection (PluginState& parameters);
+} // namespace k47
