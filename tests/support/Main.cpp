@@ -1,0 +1,49 @@
+#include "platform/Folders.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace k47::test
+{
+namespace
+{
+juce::File currentScratchFolder;
+
+class UserFoldersPerTest final : public testing::EmptyTestEventListener
+{
+    void OnTestStart (const testing::TestInfo&) override
+    {
+        currentScratchFolder = temporaryFolder.getChildFile ("k47-" + juce::Uuid().toString().substring (0, 12));
+        currentScratchFolder.createDirectory();
+        standIn.emplace (currentScratchFolder);
+
+#if JUCE_LINUX
+        // The trash is found through this, and a loaded module knows nothing of our stand-in.
+        setenv ("HOME", currentScratchFolder.getFullPathName().toRawUTF8(), 1);
+        unsetenv ("XDG_CONFIG_HOME");
+#endif
+    }
+
+    void OnTestEnd (const testing::TestInfo&) override
+    {
+        standIn.reset();
+        std::exchange (currentScratchFolder, {}).deleteRecursively();
+    }
+
+    const juce::File temporaryFolder = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    std::optional<ScopedStandInFolders> standIn;
+};
+} // namespace
+
+juce::File scratchFolder()
+{
+    return currentScratchFolder;
+}
+} // namespace k47::test
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleTest (&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append (new k47::test::UserFoldersPerTest());
+
+    const juce::ScopedJuceInitialiser_GUI framework;
+    return RUN_ALL_TESTS();
+}
