@@ -1,4 +1,5 @@
 #include "platform/Folders.h"
+#include "platform/ScopedApplication.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace k47::test
@@ -13,7 +14,10 @@ class UserFoldersPerTest final : public testing::EmptyTestEventListener
     {
         currentScratchFolder = temporaryFolder.getChildFile ("k47-" + juce::Uuid().toString().substring (0, 12));
         currentScratchFolder.createDirectory();
+
+#ifndef K47_MODULE_TESTS // whose program holds none of the plug-in's code
         standIn.emplace (currentScratchFolder);
+#endif
 
 #if JUCE_LINUX
         // The trash is found through this, and a loaded module knows nothing of our stand-in.
@@ -44,6 +48,6 @@ int main (int argc, char** argv)
     testing::InitGoogleTest (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new k47::test::UserFoldersPerTest());
 
-    const juce::ScopedJuceInitialiser_GUI framework;
+    const k47::ScopedApplication application;
     return RUN_ALL_TESTS();
 }

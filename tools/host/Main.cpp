@@ -1,5 +1,6 @@
 // A small stand-in for a DAW: see helpText.
 
+#include "platform/ScopedApplication.h"
 #include "tools/host/HostWindow.h"
 #include "tools/host/HostedPlugin.h"
 #include "tools/host/Options.h"
@@ -78,7 +79,7 @@ void run (const Options& options)
 
 int main (int argc, char** argv)
 {
-    const juce::ScopedJuceInitialiser_GUI framework;
+    const k47::ScopedApplication application;
 
     try
     {
