@@ -1,5 +1,5 @@
-#include "engine/dsp/simd/Kernels.h"
 #include "tests/support/ExpectedOutput.h"
+#include "tests/support/InstructionSets.h"
 #include "tests/support/Processors.h"
 
 namespace k47::test
@@ -18,22 +18,14 @@ std::unique_ptr<PluginProcessor> makeProcessorFor (const ExpectedOutput& expecte
     return processor;
 }
 
-void expectTheSound()
+TEST (ExpectedOutput, MatchesWithEveryInstructionSet)
 {
     for (const auto& expected : expectedOutputs())
-        expected.expectMatches (render (*makeProcessorFor (expected), expected.makeInput(), expected.blockSize));
-}
-
-TEST (ExpectedOutput, MatchesWithTheBestInstructionSet)
-{
-    expectTheSound();
-}
-
-TEST (ExpectedOutput, MatchesWithTheBaselineInstructionSet)
-{
-    simd::useInstructionSet (simd::InstructionSet::sse2);
-    expectTheSound();
-    simd::useBestInstructionSet();
+    {
+        const auto input = expected.makeInput();
+        forEachInstructionSet (
+            [&] { expected.expectMatches (render (*makeProcessorFor (expected), input, expected.blockSize)); });
+    }
 }
 
 TEST (ExpectedOutput, MatchesForFloatAndDoubleBlocksBeyondThePreparedSize)

@@ -47,4 +47,29 @@ juce::MemoryBlock saveState (juce::AudioProcessor& processor)
     processor.getStateInformation (bytes);
     return bytes;
 }
+
+juce::MemoryBlock makeStateBytes (const std::string& text)
+{
+    juce::MemoryOutputStream bytes;
+    bytes << "VC2!";
+    bytes.writeInt (static_cast<int> (text.size()));
+    bytes.write (text.c_str(), text.size() + 1);
+    return bytes.getMemoryBlock();
+}
+
+std::vector<juce::AudioChannelSet> acceptedLayouts()
+{
+    using Set = juce::AudioChannelSet;
+    return { Set::mono(),
+             Set::stereo(),
+             Set::createLCR(),
+             Set::quadraphonic(),
+             Set::create5point1(),
+             Set::create7point1(),
+             Set::create5point1point2(),
+             Set::create5point1point4(),
+             Set::create7point1point2(),
+             Set::create7point1point4(),
+             Set::create9point1point6() };
+}
 } // namespace k47::test

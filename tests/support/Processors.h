@@ -26,6 +26,12 @@ float getParameter (const PluginProcessor& processor, const char* id);
 
 juce::MemoryBlock saveState (juce::AudioProcessor& processor);
 
+/** State bytes around any text, well-formed or not. */
+juce::MemoryBlock makeStateBytes (const std::string& text);
+
+/** One layout of each kind that the plug-in accepts. */
+std::vector<juce::AudioChannelSet> acceptedLayouts();
+
 /** A transport whose position the test sets. */
 struct Transport final : juce::AudioPlayHead
 {

@@ -38,6 +38,23 @@ inline Audio makeSilence (int numChannels, double seconds)
     return makeSine (numChannels, seconds, 0.0);
 }
 
+inline Audio makeConstant (int numChannels, double seconds, double value)
+{
+    return makeAudio (numChannels, seconds, [value] (int, double) { return value; });
+}
+
+template <typename Sample>
+bool isFinite (const juce::AudioBuffer<Sample>& audio)
+{
+    for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+        if (! std::all_of (audio.getArrayOfReadPointers()[channel],
+                           audio.getArrayOfReadPointers()[channel] + audio.getNumSamples(),
+                           [] (Sample sample) { return std::isfinite (sample); }))
+            return false;
+
+    return true;
+}
+
 /** Two tones and four hard clicks a second, different in each channel. It peaks near +3 dBFS. */
 inline double programme (int channel, double t)
 {

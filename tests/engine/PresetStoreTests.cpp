@@ -1,0 +1,95 @@
+#include "engine/StateBytes.h"
+#include "platform/SafeFiles.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/Processors.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace k47::test
+{
+namespace
+{
+juce::File writePresetWithGain6 (const juce::File& file)
+{
+    file.getParentDirectory().createDirectory();
+    EXPECT_TRUE (
+        writeFileSafely (file, makeStateBytes (R"(<K47Orvane><PARAM id="qx_k47_gain_s" value="6"/></K47Orvane>)")));
+    return file;
+}
+
+juce::Array<juce::File> everythingIn (const juce::File& folder)
+{
+    return folder.findChildFiles (juce::File::findFilesAndDirectories, false);
+}
+
+juce::File inRoot (const juce::String& path)
+{
+    return presetRootFolder().getChildFile (path);
+}
+
+TEST (PresetStore, WritesTheDefaultPresetUnlessTheRootItselfHasOne)
+{
+    writePresetWithGain6 (inRoot ("Sub/Default.K47Preset"));
+    const auto processor = makeProcessor();
+
+    const auto expected = scratchFolder().getChildFile ("Documents/Vantrel/K47 Orvane/Presets/Default.K47Preset");
+    EXPECT_EQ (readStateBytes (expected), saveState (*processor));
+    EXPECT_EQ (getParameter (*processor, ParameterId::gain), 0.0f);
+}
+
+TEST (PresetStore, StartsFromTheDefaultPresetInAnyLetterCase)
+{
+    writePresetWithGain6 (inRoot ("default.k47preset"));
+
+    EXPECT_FLOAT_EQ (getParameter (*makeProcessor(), ParameterId::gain), 6.0f);
+    EXPECT_EQ (everythingIn (presetRootFolder()).size(), 1);
+}
+
+TEST (PresetStore, LeavesNoBrokenDefaultPresetWhenTheWriteFails)
+{
+    if (! FileSizeLimit::isAvailable())
+        GTEST_SKIP() << "This system has no file-size limit to make a write fail";
+
+    {
+        const FileSizeLimit fullDisk (100);
+        EXPECT_EQ (makeProcessor()->getExtraProperty (ExtraKey::presetName).toString(), "Default");
+    }
+
+    EXPECT_TRUE (everythingIn (presetRootFolder()).isEmpty());
+
+    makeProcessor();
+    EXPECT_NE (parseStateBytes (readStateBytes (inRoot ("Default.K47Preset"))), nullptr);
+}
+
+TEST (PresetStore, IsLeftAloneByAnAaxProcessor)
+{
+    makeProcessor (juce::AudioProcessor::wrapperType_AAX);
+    EXPECT_TRUE (everythingIn (scratchFolder()).isEmpty());
+
+    writePresetWithGain6 (inRoot ("Default.K47Preset"));
+    EXPECT_EQ (getParameter (*makeProcessor (juce::AudioProcessor::wrapperType_AAX), ParameterId::gain), 0.0f);
+}
+
+TEST (PresetStore, ListsPresetsAtAnyDepthAndDeletesHiddenOnes)
+{
+    const auto visible = writePresetWithGain6 (inRoot ("A/B/Lead.K47Preset"));
+    const auto hidden = writePresetWithGain6 (inRoot ("A/B/.Lead.K47Preset"));
+    const auto other = writePresetWithGain6 (inRoot (".notes"));
+
+    EXPECT_EQ (PresetStore().findPresetFiles(), juce::Array { visible });
+    EXPECT_FALSE (hidden.exists());
+    EXPECT_TRUE (other.exists());
+}
+
+TEST (PresetStore, DeletesNothingThroughALink)
+{
+    const auto outside = writePresetWithGain6 (scratchFolder().getChildFile ("Elsewhere/.Mine.K47Preset"));
+    presetRootFolder().createDirectory();
+
+    if (! outside.getParentDirectory().createSymbolicLink (inRoot ("Link"), false) || ! inRoot ("Link").isDirectory())
+        GTEST_SKIP() << "This system lets us make no symbolic link";
+
+    PresetStore().findPresetFiles();
+    EXPECT_TRUE (outside.exists());
+}
+} // namespace
+} // namespace k47::test

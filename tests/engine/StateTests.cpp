@@ -1,0 +1,143 @@
+#include "engine/StateBytes.h"
+#include "tests/support/Processors.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace k47::test
+{
+namespace
+{
+std::string repeated (const std::string& text, int times)
+{
+    return juce::String::repeatedString (text.c_str(), times).toStdString();
+}
+
+TEST (State, BringsBackParametersAndExtraPropertiesButNeverMatch)
+{
+    const auto awkwardName = juce::String::fromUTF8 ("Sub\\<\"Größe\" & 'sound'>\n音");
+    const auto saved = makeProcessor(), restored = makeProcessor();
+
+    for (const auto& info : parameterTable)
+        setParameter (*saved, info.id, info.maximum);
+
+    saved->setExtraProperty (awkwardName, ExtraKey::presetName);
+    saved->setExtraProperty (-8, ExtraKey::grStripMaxRange);
+    restored->setExtraProperty (1, ExtraKey::redDotState);
+    ASSERT_TRUE (restored->restoreState (saveState (*saved)));
+
+    for (const auto& info : parameterTable)
+    {
+        EXPECT_EQ (getParameter (*saved, info.id), info.maximum);
+        EXPECT_EQ (getParameter (*restored, info.id),
+                   std::string_view (info.id) == ParameterId::match ? 0.0f : info.maximum);
+    }
+
+    EXPECT_EQ (restored->getExtraProperty (ExtraKey::presetName).toString(), awkwardName);
+    EXPECT_EQ (static_cast<int> (restored->getExtraProperty (ExtraKey::grStripMaxRange)), -8);
+    EXPECT_TRUE (restored->getExtraProperty (ExtraKey::redDotState).isVoid());
+    EXPECT_FALSE (restored->undoManager.canUndo());
+}
+
+TEST (State, KeepsItsFormat)
+{
+    EXPECT_EQ (
+        saveState (*makeProcessor()),
+        makeStateBytes (R"(<?xml version="1.0" encoding="UTF-8"?> <K47Orvane>)"
+                        R"(<PARAM id="qx_k47_gain_s" value="0.0"/><PARAM id="qx_k47_composure_s" value="50.0"/>)"
+                        R"(<PARAM id="qx_k47_grip_s" value="50.0"/><PARAM id="qx_k47_energy_s" value="50.0"/>)"
+                        R"(<PARAM id="qx_k47_foresight_s" value="50.0"/><PARAM id="qx_k47_ceiling_s" value="-1.0"/>)"
+                        R"(<PARAM id="qx_k47_trim_s" value="0.0"/><PARAM id="qx_k47_bypass_btn" value="0.0"/>)"
+                        R"(<PARAM id="qx_k47_match_btn" value="0.0"/><EXTRA id="qx_k47_presetname" value="Default"/>)"
+                        R"(<EXTRA id="qx_k47_wwidth" value="780.0"/><EXTRA id="qx_k47_wheight" value="530.0"/>)"
+                        R"(</K47Orvane>)"));
+}
+
+TEST (State, IgnoresBytesThatAreNoState)
+{
+    const auto processor = makeProcessor();
+    setParameter (*processor, ParameterId::gain, 5.0f);
+    const auto before = saveState (*processor);
+
+    auto wrongMagic = makeStateBytes ("<K47Orvane/>");
+    wrongMagic[0] = 'X';
+
+    const std::pair<const char*, juce::MemoryBlock> cases[] {
+        { "empty", {} },
+        { "wrong magic", wrongMagic },
+        { "header only", { before.getData(), 8 } },
+        { "truncated", { before.getData(), before.getSize() - 20 } },
+        { "no XML", makeStateBytes ("Gain = 3") },
+        { "no UTF-8", makeStateBytes ("<a b='\xff\xfe'/>") },
+        { "too large", makeStateBytes ("<a b='" + std::string (maxStateBytes, 'x') + "'/>") },
+        { "deep", makeStateBytes (repeated ("<a>", 100000) + repeated ("</a>", 100000)) },
+        { "deep behind quotes", makeStateBytes (repeated ("<a b='/>'>", 50000) + repeated ("</a>", 50000)) },
+        { "deep behind an entity", makeStateBytes ("<a>" + repeated ("<a>&</a>;", 100000) + "</a>") },
+        { "recursive entity", makeStateBytes ("<!DOCTYPE a [ <!ENTITY e \"<a>&e;</a>\"> ]><a>&e;</a>") },
+        { "broken reference", makeStateBytes ("<a b='&#x") },
+        { "huge binary property", makeStateBytes ("<a base64:b='2000000000.'/>") },
+    };
+
+    for (const auto& [name, bytes] : cases)
+    {
+        EXPECT_FALSE (processor->restoreState (bytes)) << name;
+        EXPECT_EQ (saveState (*processor), before) << name;
+    }
+}
+
+TEST (State, AdoptsAForeignRootAndGivesMissingOrSenselessValuesTheirDefaults)
+{
+    const auto processor = makeProcessor();
+
+    for (const auto& info : parameterTable)
+        setParameter (*processor, info.id, info.minimum);
+
+    processor->getBypassParameter()->setValueNotifyingHost (0.3f);
+
+    ASSERT_TRUE (processor->restoreState (makeStateBytes (R"(<Other> <!-- by hand -->
+        <PARAM id="qx_k47_gain_s" value="nan"/> <PARAM id="qx_k47_grip_s" value="inf"/>
+        <PARAM id="qx_k47_ceiling_s" value="-inf"/> <PARAM id="qx_k47_trim_s" value="1e300"/>
+        <PARAM id="qx_k47_bypass_btn" value="0"/> </Other>)")));
+
+    for (const auto& info : parameterTable)
+        EXPECT_NEAR (getParameter (*processor, info.id),
+                     std::string_view (info.id) == ParameterId::trim ? info.maximum : info.defaultValue, 1.0e-5)
+            << info.name;
+
+    EXPECT_EQ (processor->getBypassParameter()->getValue(), 0.0f);
+    EXPECT_TRUE (parseStateBytes (saveState (*processor))->hasTagName ("Other"));
+}
+
+TEST (State, KeepsOneEntryForAKeyInAnyLetterCase)
+{
+    const auto processor = makeProcessor (juce::AudioProcessor::wrapperType_AAX);
+    EXPECT_FALSE (hasExtraSection (processor->parameters));
+
+    processor->setExtraProperty (1, "key");
+    processor->setExtraProperty (2, "KEY");
+
+    EXPECT_TRUE (hasExtraSection (processor->parameters));
+    EXPECT_EQ (static_cast<int> (processor->getExtraProperty ("Key")), 2);
+    EXPECT_EQ (processor->parameters.takeSnapshot().getNumChildren(), std::ssize (parameterTable) + 1);
+}
+
+TEST (State, DoesNotGrowUnderEndlessAutomation)
+{
+    const auto processor = makeProcessor();
+
+    const auto automate = [&]
+    {
+        for (int i = 0; i < 2000; ++i)
+        {
+            setParameter (*processor, ParameterId::grip, static_cast<float> (i % 100));
+            setParameter (*processor, ParameterId::energy, static_cast<float> (i % 100));
+            processor->parameters.takeSnapshot(); // as the tree's own timer does, this records the changes
+            processor->undoManager.dispatchPendingMessages();
+        }
+
+        return processor->undoManager.getNumberOfUnitsTakenUpByStoredCommands();
+    };
+
+    const auto sizeBefore = automate();
+    EXPECT_LT (automate(), sizeBefore * 11 / 10);
+}
+} // namespace
+} // namespace k47::test
