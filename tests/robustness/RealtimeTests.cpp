@@ -29,7 +29,7 @@ void interfere (PluginProcessor& processor, Transport& transport, int block)
     setParameter (processor, ParameterId::match, block % 50 >= 25 ? 1.0f : 0.0f);
     setParameter (processor, ParameterId::bypass, block % 100 >= 90 ? 1.0f : 0.0f);
     processor.setMeterReference51 (block >= 250);
-    transport.position.setIsPlaying (block < 490);
+    transport.position.setIsPlaying (block >= 20);
 
     if (block == 150)
         processor.meters.resetIntegrated();
