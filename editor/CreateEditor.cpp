@@ -1,10 +1,10 @@
-#include "engine/PluginProcessor.h"
+#include "editor/PluginEditor.h"
 
 namespace k47
 {
 // Defined on this side so that the engine includes no editor header.
 juce::AudioProcessorEditor* PluginProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new PluginEditor (*this);
 }
 } // namespace k47

@@ -39,6 +39,7 @@ public:
     PhosphorTheme();
 
     PhosphorThemeType getType() const noexcept { return type; }
+    bool isGreen() const noexcept { return type == PhosphorThemeType::green; }
     void setType (PhosphorThemeType newType);
 
     /** The display's brightness, from -1 to 1. */
@@ -61,7 +62,6 @@ public:
     void removeListener (Listener* listener) { listeners.remove (listener); }
 
 private:
-    bool isGreen() const noexcept { return type == PhosphorThemeType::green; }
     void applyTypeColours();
     void notifyListeners();
 
