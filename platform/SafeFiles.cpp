@@ -1,22 +1,11 @@
 #include "platform/SafeFiles.h"
 
-#include "platform/Folders.h"
-
-#include <filesystem>
+#include "platform/NativePath.h"
 
 namespace k47
 {
 namespace
 {
-std::filesystem::path toPath (const juce::File& file)
-{
-#if JUCE_WINDOWS
-    return file.getFullPathName().toWideCharPointer();
-#else
-    return file.getFullPathName().toRawUTF8();
-#endif
-}
-
 bool writeNewFile (const juce::File& file, const juce::MemoryBlock& content)
 {
     juce::FileOutputStream stream (file);
@@ -44,9 +33,7 @@ bool writeFileSafely (const juce::File& target, const juce::MemoryBlock& content
     if (target == juce::File() || target.isDirectory())
         return false;
 
-    // Hidden, and with the target's extension, so that the preset store's clean-up finds one that a crash left.
-    const auto draft =
-        fileNamed (target.getParentDirectory(), "." + juce::Uuid().toString() + target.getFileExtension());
+    const auto draft = draftFor (target);
 
     if (writeNewFile (draft, content) && renameOver (draft, target))
         return true;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Listing, moving, copying and deleting without surprises. The framework's versions delete whatever is in their way,
+// fall back to copying, and miss write errors.
+
+namespace k47
+{
+enum class EntryKind
+{
+    file,
+    folder
+};
+
+/** The files or the folders directly inside a folder, hidden ones included. A link counts as what it leads to. */
+std::vector<juce::File> listFolder (const juce::File& folder, EntryKind kind);
+
+/** Whether anything has this path, even a link that leads nowhere. */
+bool isPathTaken (const juce::File& file);
+
+/** Where an existing file or folder really lies. */
+juce::File resolveLinks (const juce::File& file);
+
+/** Renames or moves a file or folder in one step. It fails if the target is taken by anything but the source itself,
+    so a change of letter case works on every system.
+*/
+[[nodiscard]] bool moveWithoutReplacing (const juce::File& source, const juce::File& target);
+
+/** Copies a file or a whole folder, completely or not at all. It fails if the target is taken.
+    Links inside a folder are copied as links. The target must not lie inside the source.
+*/
+[[nodiscard]] bool copyWithoutReplacing (const juce::File& source, const juce::File& target);
+
+/** Moves a file or folder to the recycle bin, or deletes it if that fails. Links are not followed. */
+[[nodiscard]] bool moveToTrashOrDelete (const juce::File& file);
+} // namespace k47

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Folders.h"
+
+#include <filesystem>
+
+// For the platform layer's own use.
+
+namespace k47
+{
+inline std::filesystem::path toPath (const juce::File& file)
+{
+#if JUCE_WINDOWS
+    return file.getFullPathName().toWideCharPointer();
+#else
+    return file.getFullPathName().toRawUTF8();
+#endif
+}
+
+/** Empty for a path that is not valid Unicode. */
+inline juce::String toText (const std::filesystem::path& path)
+{
+#if JUCE_WINDOWS
+    return path.c_str();
+#else
+    const auto length = static_cast<int> (path.native().size());
+    return juce::CharPointer_UTF8::isValidString (path.c_str(), length) ? juce::String::fromUTF8 (path.c_str(), length)
+                                                                        : juce::String();
+#endif
+}
+
+/** Where a file is put together before it gets its name. Hidden, and with the target's extension, so that the preset
+    store's clean-up finds one that a crash left.
+*/
+inline juce::File draftFor (const juce::File& target)
+{
+    return fileNamed (target.getParentDirectory(), "." + juce::Uuid().toString() + target.getFileExtension());
+}
+} // namespace k47

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+// The starred presets' paths in the user's settings file, which every open editor shares.
+
+namespace k47
+{
+/** It never saves itself: only writeFavourites does. */
+std::unique_ptr<juce::PropertiesFile> openPresetsSettings();
+
+/** What the file holds now, without blank lines and repetitions. */
+juce::StringArray readFavourites (juce::PropertiesFile& settings);
+
+/** Saves at once. After a failure the file is as it was. */
+void writeFavourites (juce::PropertiesFile& settings, const juce::StringArray& paths);
+} // namespace k47

@@ -1,0 +1,207 @@
+#include "presets/PresetFiles.h"
+
+#include "engine/PluginProcessor.h"
+#include "engine/StateBytes.h"
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
+#include "platform/SafeFiles.h"
+#include "presets/PresetNames.h"
+
+namespace k47
+{
+namespace
+{
+bool startsWithDot (const juce::File& file)
+{
+    return file.getFileName().startsWithChar ('.');
+}
+
+/** Whether a link leads into, or to somewhere above, one of the folders through which it was reached. */
+bool leadsBackIntoTree (const juce::File& entry)
+{
+    if (! entry.isSymbolicLink())
+        return false;
+
+    // Windows also calls a folder a link when it is merely kept in the cloud.
+    const auto destination = resolveLinks (entry);
+
+    if (destination == fileNamed (resolveLinks (entry.getParentDirectory()), entry.getFileName()))
+        return false;
+
+    const auto root = presetRootFolder();
+
+    for (auto folder = entry.getParentDirectory(); isWithin (folder, root); folder = folder.getParentDirectory())
+        if (const auto real = resolveLinks (folder); isWithin (destination, real) || isWithin (real, destination))
+            return true;
+
+    return false;
+}
+
+bool isVisibleSubfolder (const juce::File& folder)
+{
+    return ! startsWithDot (folder) && ! folder.isHidden() && ! leadsBackIntoTree (folder);
+}
+
+void setExtraEntry (juce::XmlElement& state, const juce::String& key, const juce::String& value)
+{
+    std::vector<juce::XmlElement*> entries;
+
+    for (auto* child : state.getChildIterator())
+        if (child->getTagName().equalsIgnoreCase (StateName::extra)
+            && child->compareAttribute (StateName::id, key, true))
+            entries.push_back (child);
+
+    if (entries.empty())
+        entries.emplace_back (state.createNewChildElement (StateName::extra))->setAttribute (StateName::id, key);
+
+    for (auto* entry : entries)
+        entry->setAttribute (StateName::value, value);
+}
+
+/** Only the file system knows which names are the same to it, so it is tried first and asked afterwards. */
+std::optional<Warning> rename (const juce::File& source,
+                               const juce::File& target,
+                               const char* title,
+                               const char* messageIfTaken,
+                               const char* messageOtherwise)
+{
+    if (moveWithoutReplacing (source, target))
+        return {};
+
+    return Warning { title, target != source && isPathTaken (target) ? messageIfTaken : messageOtherwise };
+}
+
+bool transferInto (const juce::File& targetFolder, const juce::File& source, Transfer transfer)
+{
+    const auto target = fileNamed (targetFolder, source.getFileName());
+
+    if (isPathTaken (target))
+        return false;
+
+    return transfer == Transfer::move ? moveWithoutReplacing (source, target) : copyWithoutReplacing (source, target);
+}
+
+bool isPresetFolder (const juce::File& folder)
+{
+    return isWithin (folder, presetRootFolder()) && folder.isDirectory();
+}
+} // namespace
+
+bool isPresetFile (const juce::File& file)
+{
+    return file.hasFileExtension (presetExtension) && file.existsAsFile();
+}
+
+bool isDefaultPreset (const juce::File& file)
+{
+    return hasDefaultName (file) && file.existsAsFile();
+}
+
+bool isWithin (const juce::File& file, const juce::File& folder)
+{
+    return file == folder || file.isAChildOf (folder);
+}
+
+juce::File fileAtPath (const juce::String& path)
+{
+    return juce::File::isAbsolutePath (path) ? juce::File::createFileWithoutCheckingPath (path) : juce::File();
+}
+
+juce::StringArray listPresets (const juce::File& folder)
+{
+    juce::StringArray defaults, others;
+
+    for (const auto& file : listFolder (folder, EntryKind::file))
+        if (file.hasFileExtension (presetExtension) && ! startsWithDot (file))
+            (hasDefaultName (file) ? defaults : others).add (file.getFullPathName());
+
+    auto paths = sortByName (defaults);
+    paths.addArray (sortByName (others));
+    return paths;
+}
+
+std::vector<juce::File> listVisibleSubfolders (const juce::File& folder)
+{
+    auto folders = listFolder (folder, EntryKind::folder);
+    std::erase_if (folders, std::not_fn (isVisibleSubfolder));
+    std::ranges::stable_sort (folders, [] (const juce::File& a, const juce::File& b)
+                              { return naturalCompare (a.getFileName(), b.getFileName()) < 0; });
+    return folders;
+}
+
+bool hasVisibleSubfolders (const juce::File& folder)
+{
+    return std::ranges::any_of (listFolder (folder, EntryKind::folder), isVisibleSubfolder);
+}
+
+bool writePreset (PluginProcessor& processor, const juce::File& target)
+{
+    juce::MemoryBlock bytes;
+    processor.getStateInformation (bytes);
+    const auto state = parseStateBytes (bytes);
+
+    if (state == nullptr)
+        return false;
+
+    setExtraEntry (*state, ExtraKey::redDotState, "0");
+    setExtraEntry (*state, ExtraKey::presetName, storedNameOf (target));
+    return writeFileSafely (target, toStateBytes (*state));
+}
+
+std::optional<Warning> renamePreset (const juce::File& preset, const juce::File& target)
+{
+    return rename (preset, target, "Rename Preset", "A file with that name already exists.",
+                   "Could not rename preset.");
+}
+
+std::optional<Warning> renameFolder (const juce::File& folder, const juce::File& target)
+{
+    return rename (folder, target, "Rename Folder", "A folder with that name already exists.",
+                   "Could not rename folder.");
+}
+
+//==============================================================================
+bool canDropPresets (const juce::StringArray& paths, const juce::File& targetFolder)
+{
+    const auto mayTravel = [] (const juce::String& path)
+    { return isPresetFile (fileAtPath (path)) && ! isDefaultPreset (fileAtPath (path)); };
+
+    return isPresetFolder (targetFolder) && ! paths.isEmpty() && std::all_of (paths.begin(), paths.end(), mayTravel);
+}
+
+bool canDropFolder (const juce::File& folder, const juce::File& targetFolder)
+{
+    return isPresetFolder (targetFolder) && folder.isDirectory() && ! isWithin (targetFolder, folder)
+           && ! isWithin (resolveLinks (targetFolder), resolveLinks (folder));
+}
+
+std::optional<Warning> dropPresets (const juce::StringArray& paths, const juce::File& targetFolder, Transfer transfer)
+{
+    bool allArrived = true;
+
+    for (const auto& path : paths)
+        if (const auto preset = fileAtPath (path);
+            ! preset.existsAsFile() || ! transferInto (targetFolder, preset, transfer))
+            allArrived = false;
+
+    if (allArrived)
+        return {};
+
+    if (transfer == Transfer::move)
+        return Warning { "Move Preset", "Some files could not be moved." };
+
+    return Warning { transfer == Transfer::copy ? "Copy Preset" : "Import Preset", "Some files could not be copied." };
+}
+
+std::optional<Warning> dropFolder (const juce::File& folder, const juce::File& targetFolder, Transfer transfer)
+{
+    if (isPathTaken (fileNamed (targetFolder, folder.getFileName())))
+        return Warning { "Move Folder", "A folder with the same name already exists here." };
+
+    if (transferInto (targetFolder, folder, transfer))
+        return {};
+
+    const juce::String verb (transfer == Transfer::move ? "Move" : "Copy");
+    return Warning { verb + " Folder", verb + " failed. Check permissions or disk." };
+}
+} // namespace k47

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "presets/Warning.h"
+
+// What the browser shows of the disk, and what it does to it. Nothing here replaces another file or folder, and an
+// operation that fails leaves things as they were.
+
+namespace k47
+{
+class PluginProcessor;
+
+/** Whether it is an existing file with the preset extension. */
+bool isPresetFile (const juce::File& file);
+
+/** Whether it is an existing file called Default, which stays where and what it is. */
+bool isDefaultPreset (const juce::File& file);
+
+/** Whether it is the folder itself or lies in it at any depth, going by the paths alone. */
+bool isWithin (const juce::File& file, const juce::File& folder);
+
+/** The paths of the visible presets directly in a folder: Default first, then by name. */
+juce::StringArray listPresets (const juce::File& folder);
+
+/** The visible folders directly in a folder, in natural order, without the links that lead back into the tree. */
+std::vector<juce::File> listVisibleSubfolders (const juce::File& folder);
+bool hasVisibleSubfolders (const juce::File& folder);
+
+/** Writes the processor's state as it will be once the target is the current preset, without touching the processor.
+    This alone replaces an existing file.
+*/
+[[nodiscard]] bool writePreset (PluginProcessor& processor, const juce::File& target);
+
+/** Renames a preset or a folder. The result is empty on success, as for the drops below. */
+[[nodiscard]] std::optional<Warning> renamePreset (const juce::File& preset, const juce::File& target);
+[[nodiscard]] std::optional<Warning> renameFolder (const juce::File& folder, const juce::File& target);
+
+//==============================================================================
+enum class Transfer
+{
+    move,
+    copy,
+    fromOutside ///< an import, which is a copy
+};
+
+bool canDropPresets (const juce::StringArray& paths, const juce::File& targetFolder);
+bool canDropFolder (const juce::File& folder, const juce::File& targetFolder);
+
+/** A preset that fails does not keep the others from going. */
+[[nodiscard]] std::optional<Warning>
+dropPresets (const juce::StringArray& paths, const juce::File& targetFolder, Transfer transfer);
+
+[[nodiscard]] std::optional<Warning>
+dropFolder (const juce::File& folder, const juce::File& targetFolder, Transfer transfer);
+
+/** The file at a path that came from outside; the empty file unless the path is absolute. */
+juce::File fileAtPath (const juce::String& path);
+} // namespace k47

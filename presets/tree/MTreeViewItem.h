@@ -1,0 +1,130 @@
+#pragma once
+
+#include "presets/PresetFiles.h"
+#include "presets/widgets/BrowserStyle.h"
+
+namespace k47
+{
+class MTreeView;
+
+/** A folder in the tree. It is open until it is closed, and reads its sub-folders from the disk whenever it opens.
+
+    Nothing that an item does deletes the item itself or one above it, except from a later message.
+    MTreeViewItemDrops.cpp is what it does about drags.
+*/
+class MTreeViewItem
+{
+public:
+    using FolderCallback = std::function<void (const juce::File&)>;
+
+    /** The callback is told when this folder, or one below it, is chosen. It must leave the items alone. */
+    MTreeViewItem (const juce::File& folderToShow, FolderCallback callback);
+    virtual ~MTreeViewItem() = default;
+
+    const juce::File& getFolder() const noexcept { return folder; }
+
+    //==============================================================================
+    /** Appends an item, and has it read its own sub-folders. */
+    MTreeViewItem& addSubItem (std::unique_ptr<MTreeViewItem> item);
+
+    int getNumSubItems() const noexcept { return static_cast<int> (subItems.size()); }
+    MTreeViewItem* getSubItem (int index) const noexcept;
+    MTreeViewItem* getParentItem() const noexcept { return parentItem; }
+    int getIndexInParent() const noexcept;
+    bool isLastOfSiblings() const noexcept;
+
+    /** 0 for the items directly below the hidden root. */
+    int getDepth() const noexcept { return parentItem != nullptr ? parentItem->getDepth() + 1 : -1; }
+
+    /** Visits this item and every one below it, open or not. */
+    void forEachItem (const std::function<void (MTreeViewItem&)>& visit);
+
+    /** The items that are shown below this one, from top to bottom. */
+    std::vector<MTreeViewItem*> getRowsBelow() const;
+
+    /** This item, or the closed one that hides it. */
+    const MTreeViewItem& getDeepestOpenParentItem() const noexcept;
+
+    /** Searches from here down, opening whatever it passes. */
+    MTreeViewItem* findItemForPath (const juce::File& path);
+
+    //==============================================================================
+    bool isOpen() const noexcept { return open; }
+    void setOpen (bool shouldBeOpen);
+
+    /** Asks the disk. */
+    virtual bool mightContainSubItems() const { return hasVisibleSubfolders (folder); }
+
+    /** At most one item of a tree is selected. Becoming it calls the folder callback. */
+    bool isSelected() const noexcept;
+    void setSelected (bool shouldBeSelected);
+
+    /** Opens the item, selects it and scrolls to it. */
+    void reveal();
+
+    /** Calls the folder callback even if the item was selected already. */
+    void itemClicked();
+
+    /** Opens or closes an item that has sub-folders. False for any other. */
+    bool toggleOpenness();
+
+    juce::String getAccessibilityName() const;
+
+    /** Draws the whole row. */
+    void draw (juce::Graphics& g, int width, bool isMouseOverButton) const;
+
+    //==============================================================================
+    juce::var getDragSourceDescription() const;
+    bool isInterestedInDragSource (const juce::var& description) const;
+    bool isInterestedInFileDrag (const juce::StringArray& paths) const;
+
+    /** Moves, or copies if Shift is held. */
+    void itemDropped (const juce::var& description);
+    void filesDropped (const juce::StringArray& paths);
+
+protected:
+    /** Draws the label, with the origin at the item's indent. */
+    virtual void paintItem (juce::Graphics& g, int width, int height) const;
+
+    /** Null until the item's root is in a view. */
+    MTreeView* getOwnerView() const noexcept;
+
+private:
+    friend class MTreeView;
+
+    void readSubItems();
+    void rereadKeepingOpenness (const juce::File& pathToReveal);
+    void refreshAfterDrop();
+    void chooseFolder() const;
+    void treeHasChanged() const;
+
+    const juce::File folder;
+    const FolderCallback folderCallback;
+    MTreeView* ownerView = nullptr; ///< set in the root alone
+    MTreeViewItem* parentItem = nullptr;
+    std::vector<std::unique_ptr<MTreeViewItem>> subItems;
+    bool open = true;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (MTreeViewItem)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MTreeViewItem)
+};
+
+/** The hidden root, which holds the Favorites node and the preset root. */
+class SuperRootItem final : public MTreeViewItem
+{
+public:
+    SuperRootItem() : MTreeViewItem ({}, nullptr) {}
+};
+
+/** Its folder is the empty file, so that no real folder can be taken for it, and nothing can be dropped on it. */
+class FavoritesTreeItem final : public MTreeViewItem
+{
+public:
+    explicit FavoritesTreeItem (FolderCallback callback) : MTreeViewItem ({}, std::move (callback)) {}
+
+    bool mightContainSubItems() const override { return false; }
+
+private:
+    void paintItem (juce::Graphics& g, int width, int height) const override;
+};
+} // namespace k47
