@@ -25,6 +25,8 @@ constexpr Target targets[] {
     { "slowest 32 frames, histories full", 25.0 },
     { "memory, prepared", 8.0 },
     { "memory, growth while running", 0.0 },
+    { "2,000 presets: open the browser", 100.0 },
+    { "2,000 presets: step", 100.0 },
 };
 
 /** Prints one line for each benchmark. Its figure is its only counter, whose name is the unit, or else its time. */

@@ -1,0 +1,212 @@
+#include "platform/Folders.h"
+#include "platform/Framework.h"
+#include "presets/DragDescription.h"
+#include "tests/presets/BrowserTest.h"
+#include "tests/support/FileSizeLimit.h"
+
+namespace k47::test
+{
+namespace
+{
+constexpr float upperEdge = 0.1f, lowerEdge = 0.9f;
+
+class Dropping : public BrowserTest
+{
+protected:
+    ~Dropping() override { holdShift (false); }
+
+    void holdShift (bool isHeld)
+    {
+        user.heldKeys = isHeld ? juce::ModifierKeys::shiftModifier : juce::ModifierKeys::noModifiers;
+        juce::ModifierKeys::currentModifiers = user.heldKeys;
+    }
+
+    void drag (juce::Component& pane, juce::Point<float> from, juce::Point<float> to)
+    {
+        user.drag (pane, from, tree(), to);
+
+        // The framework starts no new drag until it has tidied away the last one.
+        EXPECT_TRUE (eventually ([this] { return ! manager->isDragAndDropActive(); }));
+    }
+
+    void dragPreset (const juce::String& name, juce::Point<float> to) { drag (list(), pointOnPreset (name), to); }
+
+    void dragFolder (const juce::String& name, juce::Point<float> to) { drag (tree(), pointOnFolder (name), to); }
+
+    void importInto (const Texts& paths, const juce::String& folder)
+    {
+        const auto point = pointOnFolder (folder).toInt();
+        tree().filesDropped (paths, point.x, point.y);
+    }
+
+    juce::String addOutsidePreset (const juce::String& name)
+    {
+        const auto file = fileNamed (scratchFolder(), name + presetExtension);
+        preset ("Default").copyFileTo (file);
+        return file.getFullPathName();
+    }
+
+    /** The folder that the frame is around while the drag is there, or nothing. */
+    juce::String highlightedFolder (const juce::var& description, juce::Point<float> point)
+    {
+        tree().itemDragMove ({ description, nullptr, point.toInt() });
+        const auto& frame = find<MTreeView::TargetGroupHighlight> (tree());
+        EXPECT_EQ (find<MTreeView::InsertPointHighlight> (tree()).isVisible(), frame.isVisible());
+
+        return frame.isVisible() ? tree().getItemAt (frame.getY())->getFolder().getFileName() : juce::String();
+    }
+};
+} // namespace
+
+TEST_F (Dropping, APresetIsMovedOrWithShiftCopiedButNeverOverAnother)
+{
+    addPreset ("A", 1.0f);
+    addPreset ("B", 2.0f);
+    at ("Sub").createDirectory();
+    openBrowser();
+
+    dragPreset ("A", pointOnFolder ("Sub"));
+    EXPECT_EQ (selectedFolder(), "Sub");
+    EXPECT_EQ (rows(), Texts { "A" });
+
+    clickFolder ("Presets");
+    holdShift (true);
+    dragPreset ("B", pointOnFolder ("Sub"));
+    holdShift (false);
+    EXPECT_FLOAT_EQ (gainIn ("Sub/B"), 2.0f);
+
+    addPreset ("B", 5.0f);
+    clickFolder ("Presets");
+    dragPreset ("Default", pointOnFolder ("Sub"));
+    EXPECT_EQ (takeWarnings(), Texts());
+    dragPreset ("B", pointOnFolder ("Sub"));
+    EXPECT_EQ (takeWarnings(), Texts { "Move Preset: Some files could not be moved." });
+
+    EXPECT_EQ (disk(), (Texts { "B", "Default", "Sub/", "Sub/A", "Sub/B" }));
+    EXPECT_FLOAT_EQ (gainIn ("Sub/B"), 2.0f);
+}
+
+TEST_F (Dropping, AFolderIsMovedOrWithShiftCopiedAndClosedOnesStayClosed)
+{
+    addPreset ("~A/Deep/X", 3.0f);
+    at ("B").createDirectory();
+    at ("Closed/Inner").createDirectory();
+    openBrowser();
+    user.doubleClick (tree(), pointOnFolder ("Closed"));
+
+    dragFolder ("~A", pointOnFolder ("B"));
+    EXPECT_EQ (folders(), (Texts { "Favorites", "Presets", "B", "~A", "Deep", "Closed" }));
+    EXPECT_EQ (selectedFolder(), "B");
+
+    holdShift (true);
+    dragFolder ("~A", pointOnFolder ("Closed"));
+    EXPECT_FLOAT_EQ (gainIn ("B/~A/Deep/X"), 3.0f);
+    EXPECT_FLOAT_EQ (gainIn ("Closed/~A/Deep/X"), 3.0f);
+    EXPECT_FALSE (at ("~A").exists());
+
+    dragFolder ("~A", pointOnFolder ("Closed"));
+    EXPECT_EQ (takeWarnings(), Texts { "Move Folder: A folder with the same name already exists here." });
+}
+
+TEST_F (Dropping, AFolderGoesNeitherIntoItselfNorOntoWhatIsNoFolder)
+{
+    addPreset ("A/Deep/X");
+    const auto before = disk();
+    openBrowser();
+
+    for (const auto withShift : { false, true })
+    {
+        holdShift (withShift);
+        dragFolder ("A", pointOnFolder ("Deep"));
+        dragFolder ("Presets", pointOnFolder ("Deep"));
+        dragFolder ("A", pointOnFolder ("Favorites"));
+        dragFolder ("A", pointOnFolder ("Presets", upperEdge));
+        dragFolder ("A", User::centreOf (tree()));
+    }
+
+    EXPECT_EQ (takeWarnings(), Texts());
+    EXPECT_EQ (disk(), before);
+}
+
+TEST_F (Dropping, WhereOnARowDecidesTheFolder)
+{
+    addPreset ("X");
+    at ("A/Inner").createDirectory();
+    at ("B").createDirectory();
+    openBrowser();
+    const auto description = makeFilesDragDescription ({ preset ("X").getFullPathName() });
+
+    EXPECT_EQ (highlightedFolder (description, pointOnFolder ("B")), "B");
+    EXPECT_EQ (highlightedFolder (description, pointOnFolder ("B", upperEdge)), "Presets");
+    EXPECT_EQ (highlightedFolder (description, pointOnFolder ("A")), "Presets");
+    EXPECT_EQ (highlightedFolder (description, pointOnFolder ("Inner", lowerEdge)), "A");
+    EXPECT_EQ (highlightedFolder (description, pointOnFolder ("Inner", lowerEdge).withX (35.0f)), "Presets");
+    EXPECT_EQ (highlightedFolder (description, pointOnFolder ("Favorites")), "");
+    EXPECT_EQ (highlightedFolder ("something else", pointOnFolder ("B")), "");
+}
+
+TEST_F (Dropping, ADragNearTheEdgeScrollsTheTree)
+{
+    for (int i = 1; i <= 30; ++i)
+        at (juce::String (i)).createDirectory();
+
+    openBrowser();
+
+    for (int i = 0; i < 50; ++i)
+        tree().fileDragMove ({ "anything" }, 90, tree().getHeight() - 12);
+
+    EXPECT_EQ (tree().getItemAt (tree().getHeight() - 12)->getFolder(), at ("30"));
+}
+
+TEST_F (Dropping, AnImportCopiesAndShowsAtOnce)
+{
+    const auto name = utf8 ("Größe");
+    const Texts outside { addOutsidePreset ("Taken"), addOutsidePreset (name) };
+    addPreset ("Sub/Taken", 4.0f);
+    openBrowser();
+    clickFolder ("Sub");
+
+    importInto (outside, "Favorites");
+    importInto ({ outside[1], addOutsidePreset ("default") }, "Sub");
+    importInto ({ outside[1], scratchFolder().getFullPathName() }, "Sub");
+    EXPECT_EQ (disk(), (Texts { "Default", "Sub/", "Sub/Taken" }));
+
+    importInto (outside, "Sub");
+    EXPECT_EQ (rows(), (Texts { name, "Taken" }));
+    EXPECT_EQ (takeWarnings(), Texts { "Import Preset: Some files could not be copied." });
+    EXPECT_FLOAT_EQ (gainIn ("Sub/Taken"), 4.0f);
+    EXPECT_TRUE (juce::File (outside[1]).existsAsFile());
+}
+
+TEST_F (Dropping, ACopyOnAFullDiskLeavesNothingBehind)
+{
+    if (! FileSizeLimit::isAvailable())
+        GTEST_SKIP() << "This system cannot limit file sizes";
+
+    addPreset ("A/X");
+    at ("B").createDirectory();
+    const auto before = disk();
+    openBrowser();
+    const FileSizeLimit limit (100);
+
+    holdShift (true);
+    dragFolder ("A", pointOnFolder ("B"));
+    EXPECT_EQ (takeWarnings(), Texts { "Copy Folder: Copy failed. Check permissions or disk." });
+    dragPreset ("X", pointOnFolder ("B"));
+    EXPECT_EQ (takeWarnings(), Texts { "Copy Preset: Some files could not be copied." });
+    EXPECT_EQ (disk(), before);
+}
+
+TEST_F (Dropping, TheEditorMayCloseBeforeTheTreeIsReadAgain)
+{
+    addPreset ("X");
+    at ("Sub").createDirectory();
+    openBrowser();
+
+    tree().itemDropped (
+        { makeFilesDragDescription ({ preset ("X").getFullPathName() }), nullptr, pointOnFolder ("Sub").toInt() });
+    manager.reset();
+    runMessageLoop();
+    EXPECT_EQ (disk(), (Texts { "Default", "Sub/", "Sub/X" }));
+}
+} // namespace k47::test
