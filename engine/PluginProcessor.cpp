@@ -20,6 +20,7 @@ PluginProcessor::PluginProcessor()
     if (! isAax())
         presetStore.scanPresets (*this);
 
+    setLatencySamples (Oversampler::latencySamples); // it never changes, and some hosts ask before they prepare
     setProcessingPrecision (doublePrecision);
 }
 

@@ -49,8 +49,6 @@ void PluginProcessor::prepareToPlay (double sampleRate, int maximumBlockSize)
     limitingHoldSamples = juce::roundToInt (sampleRate * limitingHoldSeconds);
     limitingHoldCounter = 0;
     limiting = false;
-
-    setLatencySamples (Oversampler::latencySamples);
 }
 
 void PluginProcessor::releaseResources()

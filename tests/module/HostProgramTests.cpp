@@ -28,7 +28,9 @@ Outcome runHost (juce::StringArray arguments)
         throw std::runtime_error ("The host did not run to its end");
     }
 
-    return { process.getExitCode() == 0, juce::StringArray::fromLines (process.readAllProcessOutput().trim()) };
+    auto lines = juce::StringArray::fromLines (process.readAllProcessOutput().trim());
+    lines.removeString (juce::SystemStats::getJUCEVersion()); // which debug builds announce
+    return { process.getExitCode() == 0, lines };
 }
 
 juce::String scratchPath (const juce::String& name)

@@ -56,9 +56,6 @@ void preparePlugin (juce::AudioPluginInstance& plugin, const juce::AudioChannelS
     if (! plugin.setBusesLayout ({ { layout }, { layout } }))
         throw HostError ("The plug-in refuses the layout " + layout.getDescription());
 
-    // The framework asks for the latency just before it activates a plug-in, which is before ours has set it.
-    plugin.prepareToPlay (rate, blockSize);
-    plugin.releaseResources();
     plugin.prepareToPlay (rate, blockSize);
 }
 
