@@ -28,6 +28,7 @@ void PluginEditor::connectPreferences()
         preferences.setTheme (type);
         lookAndFeel.applyThemeColours();
         presetManager.setTheme (&theme);
+        repaint(); // the margins around the panels
     };
 
     headerBar.onBrightnessChange = [this] (float offset)

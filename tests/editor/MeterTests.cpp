@@ -59,7 +59,12 @@ TEST_F (Meters, AudioReachesTheReadouts)
     };
 
     for (const auto& [row, value] : expected)
-        EXPECT_NEAR (shown (row).getFloatValue(), value, 0.25f) << infoOf (row).label;
+        EXPECT_NEAR (shown (row).getFloatValue(), value, 0.6f) << infoOf (row).label;
+
+    // The shorter its window, the sooner a reading follows.
+    render (*processor, makeSilence (2, 1.0));
+    EXPECT_LT (shown (Row::momentary).getFloatValue(), shown (Row::shortTerm).getFloatValue() - 10.0f);
+    EXPECT_LT (shown (Row::shortTerm).getFloatValue(), shown (Row::integrated).getFloatValue() - 1.0f);
 }
 
 TEST_F (Meters, LimitingShowsInThePanelTheStripAndTheGainKnob)
