@@ -2,7 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// Everything that differs between JUCE 7 and JUCE 8 is in this header.
+// Everything that differs between JUCE 7 and JUCE 8 is in this header, but for the measuring of fonts in Typefaces.cpp.
 
 namespace k47
 {

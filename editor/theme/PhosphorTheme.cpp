@@ -1,6 +1,7 @@
 #include "editor/theme/PhosphorTheme.h"
 
 #include "platform/Framework.h"
+#include "platform/Typefaces.h"
 
 #include <EmbeddedFonts.h>
 
@@ -14,16 +15,14 @@ constexpr float darkestGlow = 0.06f;
 constexpr float fontScale = 1.15f;
 constexpr float amberFontScale = 1.18f; // its letters are small for their line height
 
-juce::Typeface::Ptr loadTypeface (const char* data, int size)
-{
-    return juce::Typeface::createSystemTypefaceFor (data, static_cast<size_t> (size));
-}
+constexpr LineExtent amberLine { 0.8f, 0.2f };
+constexpr LineExtent greenLine { 0.885f, 0.242f };
 } // namespace
 
 PhosphorTheme::PhosphorTheme()
-    : amberTypeface (loadTypeface (EmbeddedFonts::VT323Regular_ttf, EmbeddedFonts::VT323Regular_ttfSize)),
-      greenTypeface (
-          loadTypeface (EmbeddedFonts::ShareTechMonoRegular_ttf, EmbeddedFonts::ShareTechMonoRegular_ttfSize))
+    : amberTypeface (loadTypeface (EmbeddedFonts::VT323Regular_ttf, EmbeddedFonts::VT323Regular_ttfSize, amberLine)),
+      greenTypeface (loadTypeface (
+          EmbeddedFonts::ShareTechMonoRegular_ttf, EmbeddedFonts::ShareTechMonoRegular_ttfSize, greenLine))
 {
     applyTypeColours();
 }

@@ -75,7 +75,7 @@ protected:
 TEST_P (Lettering, IsSetInTheEmbeddedFont)
 {
     const auto font = editor->getTheme().getFont (10.0f);
-    EXPECT_EQ (font.getTypefaceName(), GetParam() == amber ? "VT323" : "Share Tech Mono");
+    EXPECT_TRUE (font.getTypefaceName().startsWith (GetParam() == amber ? "VT323" : "Share Tech Mono"));
     EXPECT_NEAR (font.getHeight(), GetParam() == amber ? 13.57f : 11.5f, 0.01f);
 
     // A system font standing in for it would not give every letter this one narrow width.

@@ -77,16 +77,19 @@ TEST_F (Window, PutsItsOwnSizeBackAfterAPresetChange)
 
 TEST_F (Window, TakesTheDefaultTypefaceBackWithTheLastEditor)
 {
-    const auto defaultTypeface = []
-    { return juce::LookAndFeel::getDefaultLookAndFeel().getTypefaceForFont (makeFont (nullptr, 12.0f))->getName(); };
+    const auto defaultIsOurs = []
+    {
+        const auto typeface = juce::LookAndFeel::getDefaultLookAndFeel().getTypefaceForFont (makeFont (nullptr, 12.0f));
+        return typeface->getName().startsWith ("VT323"); // Windows adds the style
+    };
 
     open();
     const auto other = makeProcessor();
     std::make_unique<PluginEditor> (*other).reset();
-    EXPECT_EQ (defaultTypeface(), "VT323");
+    EXPECT_TRUE (defaultIsOurs());
 
     close();
-    EXPECT_NE (defaultTypeface(), "VT323");
+    EXPECT_FALSE (defaultIsOurs());
 }
 
 //==============================================================================
