@@ -37,7 +37,7 @@ void resetSomething (MeterEngine& meters, int round)
         (meters.*resets[static_cast<size_t> (round / 50) % resets.size()])();
 }
 
-// Its real judge is ThreadSanitizer: see scripts/sanitize.
+// Its real judge is ThreadSanitizer: scripts/test tsan.
 TEST (Threads, AudioRunsWhileOthersAutomateSaveRestoreResetAndOpenTheEditor)
 {
     constexpr double rate = 8000.0; // so that the loudness meters complete their blocks often
