@@ -32,7 +32,7 @@ void OversamplingStage::History::clear() noexcept
 OversamplingStage::OversamplingStage (std::span<const double> coefficients, int maxLength)
     : maxLengthPerCall (maxLength)
 {
-    jassert (coefficients.size() % 2 == 1);
+    jassert (coefficients.size() % 16 == 1);
 
     for (size_t i = 0; i < coefficients.size(); ++i)
         (i % 2 == 0 ? evenTaps : oddTaps).push_back (coefficients[i]);

@@ -135,6 +135,21 @@ private:
         Vec even[unsigned { numVectors }], odd[unsigned { numVectors }];
     };
 
+    /** Two taps that lie a vector apart need the same inputs, one vector apart, which saves half of the loads. */
+    template <int numVectors>
+    static void addTwoTaps (Vec* sums, const double* taps, const double* input) noexcept
+    {
+        const Vec newerTap = taps[0], olderTap = taps[size];
+        auto older = Vec::load (input - size);
+
+        for (int v = 0; v < numVectors; ++v)
+        {
+            const auto newer = Vec::load (input + v * size);
+            sums[v] = mulAdd (newer, newerTap, mulAdd (older, olderTap, sums[v]));
+            older = newer;
+        }
+    }
+
     template <int numVectors>
     static Phases<numVectors>
     convolve (const Polyphase& filter, const double* evenInput, const double* oddInput) noexcept
@@ -147,13 +162,12 @@ private:
             sums.odd[v] = 0.0;
         }
 
-        for (int tap = 0; tap < filter.numOddTaps; ++tap)
+        for (int first = 0; first < filter.numOddTaps; first += 2 * size)
         {
-            for (int v = 0; v < numVectors; ++v)
+            for (int tap = first; tap < first + size; ++tap)
             {
-                sums.even[v] =
-                    mulAdd (Vec::load (evenInput + v * size - tap), Vec (filter.evenTaps[tap]), sums.even[v]);
-                sums.odd[v] = mulAdd (Vec::load (oddInput + v * size - tap), Vec (filter.oddTaps[tap]), sums.odd[v]);
+                addTwoTaps<numVectors> (sums.even, filter.evenTaps + tap, evenInput - tap);
+                addTwoTaps<numVectors> (sums.odd, filter.oddTaps + tap, oddInput - tap);
             }
         }
 

@@ -10,7 +10,7 @@ struct Polyphase
 {
     const double* evenTaps;
     const double* oddTaps;
-    int numOddTaps;
+    int numOddTaps; ///< a multiple of 8
 };
 
 /** The filters read, without using them, up to this many samples beyond their input. */

@@ -4,7 +4,7 @@
 
 namespace k47::simd
 {
-/** Conversions between amplitudes and decibels, lane by lane, within a few units of a double's last place. */
+/** Conversions between amplitudes and decibels, lane by lane, to 14 digits. */
 template <typename Vec>
 struct VectorMaths
 {
@@ -19,8 +19,7 @@ struct VectorMaths
 
         // ln m = 2 artanh z = 2 (z + z^3 / 3 + z^5 / 5 + ...), where z = (m - 1) / (m + 1) stays within 0.172.
         const auto z = (mantissa - 1.0) / (mantissa + 1.0);
-        const auto series =
-            polynomial (z * z, 1.0, 1.0 / 3, 1.0 / 5, 1.0 / 7, 1.0 / 9, 1.0 / 11, 1.0 / 13, 1.0 / 15, 1.0 / 17);
+        const auto series = polynomial (z * z, 1.0, 1.0 / 3, 1.0 / 5, 1.0 / 7, 1.0 / 9, 1.0 / 11, 1.0 / 13, 1.0 / 15);
 
         return mulAdd (z * (2.0 * dbPerNeper), series, exponent * dbPerOctave);
     }
@@ -49,14 +48,16 @@ private:
     static constexpr double dbPerNeper = 20.0 / std::numbers::ln10;
     static constexpr double dbPerOctave = dbPerNeper * std::numbers::ln2;
 
-    /** The coefficients run from the constant term up. */
+    /** The coefficients run from the constant term up. Taking them in pairs halves the chain of waiting steps. */
     template <typename... Higher>
-    static Vec polynomial (Vec x, double constant, Higher... higher) noexcept
+    static Vec polynomial (Vec x, double constant, double linear, Higher... higher) noexcept
     {
+        const auto lowest = mulAdd (Vec (linear), x, Vec (constant));
+
         if constexpr (sizeof...(higher) == 0)
-            return constant;
+            return lowest;
         else
-            return mulAdd (polynomial (x, higher...), x, Vec (constant));
+            return mulAdd (polynomial (x, higher...), x * x, lowest);
     }
 };
 } // namespace k47::simd
