@@ -95,7 +95,7 @@ TEST (Fuzz, DamagedStatesLeaveTheAudioFiniteAndTheEditorWorking)
 
         if (++numRestored % 12 == 0)
         {
-            const std::unique_ptr<juce::AudioProcessorEditor> editor (processor->createEditorIfNeeded());
+            const std::unique_ptr<juce::AudioProcessorEditor> editor (processor->createEditor());
             ASSERT_TRUE (editor->createComponentSnapshot (editor->getLocalBounds()).isValid());
         }
     }

@@ -58,7 +58,7 @@ TEST (Threads, AudioRunsWhileOthersAutomateSaveRestoreResetAndOpenTheEditor)
 
     for (int opening = 0; opening < 6; ++opening)
     {
-        const std::unique_ptr<juce::AudioProcessorEditor> editor (processor->createEditorIfNeeded());
+        const std::unique_ptr<juce::AudioProcessorEditor> editor (processor->createEditor());
         showInWindow (*editor);
         processor->setMeterReference51 (opening % 2 == 0);
         processor->setSkyTau (0.5f);
