@@ -14,6 +14,29 @@ namespace
 {
 namespace fs = std::filesystem;
 
+bool moveInOneStep (const juce::File& source, const juce::File& target)
+{
+    const auto from = toPath (source), to = toPath (target);
+
+#if JUCE_WINDOWS
+    return MoveFileExW (from.c_str(), to.c_str(), 0) != 0;
+#else
+    if (renameat2 (AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+
+    // Some network file systems cannot make that promise.
+    const auto isUnsupported = errno == EINVAL || errno == ENOSYS;
+    return isUnsupported && ! isPathTaken (target) && std::rename (from.c_str(), to.c_str()) == 0;
+#endif
+}
+
+bool isSpeltExactly (const juce::File& file)
+{
+    const auto siblings =
+        listFolder (file.getParentDirectory(), file.isDirectory() ? EntryKind::folder : EntryKind::file);
+    return std::ranges::count (siblings, file.getFileName(), &juce::File::getFileName) > 0;
+}
+
 bool moveToTrash (const juce::File& file)
 {
 #if JUCE_LINUX
@@ -62,18 +85,21 @@ juce::File resolveLinks (const juce::File& file)
 
 bool moveWithoutReplacing (const juce::File& source, const juce::File& target)
 {
-    const auto from = toPath (source), to = toPath (target);
+    if (! moveInOneStep (source, target))
+        return false;
 
-#if JUCE_WINDOWS
-    return MoveFileExW (from.c_str(), to.c_str(), 0) != 0;
-#else
-    if (renameat2 (AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (! source.exists() || isSpeltExactly (target))
         return true;
 
-    // Some network file systems cannot make that promise.
-    const auto isUnsupported = errno == EINVAL || errno == ENOSYS;
-    return isUnsupported && ! isPathTaken (target) && std::rename (from.c_str(), to.c_str()) == 0;
-#endif
+    // The two names differ only in letter case, and the system took that for no change at all, as Wine does.
+    // The name in between is a visible one, so that no clean-up takes it for a draft.
+    const auto between = fileNamed (target.getParentDirectory(), juce::Uuid().toString() + target.getFileExtension());
+
+    if (moveInOneStep (source, between) && moveInOneStep (between, target))
+        return true;
+
+    moveInOneStep (between, source);
+    return false;
 }
 
 bool copyWithoutReplacing (const juce::File& source, const juce::File& target)

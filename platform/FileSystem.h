@@ -22,8 +22,8 @@ bool isPathTaken (const juce::File& file);
 /** Where an existing file or folder really lies. */
 juce::File resolveLinks (const juce::File& file);
 
-/** Renames or moves a file or folder in one step. It fails if the target is taken by anything but the source itself,
-    so a change of letter case works on every system.
+/** Renames or moves a file or folder, never by copying. It fails if the target is taken by anything but the source
+   itself, so a change of letter case works on every system.
 */
 [[nodiscard]] bool moveWithoutReplacing (const juce::File& source, const juce::File& target);
 

@@ -11,6 +11,7 @@ public:
     /** The model outlives the list. */
     explicit MListBox (MListBoxModel& modelToShow);
 
+    MListBoxModel& getPresets() const noexcept { return presets; }
     void setTheme (const PhosphorTheme* newTheme);
 
     void paint (juce::Graphics&) override {}

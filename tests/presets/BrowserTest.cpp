@@ -94,8 +94,8 @@ Texts BrowserTest::rows()
 {
     Texts names;
 
-    for (int row = 0; row < list().getModel()->getNumRows(); ++row)
-        names.add (list().getModel()->getNameForRow (row));
+    for (int row = 0; row < list().getPresets().getNumRows(); ++row)
+        names.add (list().getPresets().getNameForRow (row));
 
     return names;
 }

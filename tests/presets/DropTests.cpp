@@ -13,14 +13,6 @@ constexpr float upperEdge = 0.1f, lowerEdge = 0.9f;
 class Dropping : public BrowserTest
 {
 protected:
-    ~Dropping() override { holdShift (false); }
-
-    void holdShift (bool isHeld)
-    {
-        user.heldKeys = isHeld ? juce::ModifierKeys::shiftModifier : juce::ModifierKeys::noModifiers;
-        juce::ModifierKeys::currentModifiers = user.heldKeys;
-    }
-
     void drag (juce::Component& pane, juce::Point<float> from, juce::Point<float> to)
     {
         user.drag (pane, from, tree(), to);
@@ -32,6 +24,19 @@ protected:
     void dragPreset (const juce::String& name, juce::Point<float> to) { drag (list(), pointOnPreset (name), to); }
 
     void dragFolder (const juce::String& name, juce::Point<float> to) { drag (tree(), pointOnFolder (name), to); }
+
+    /** Not through the mouse, because Windows asks the real keyboard again in the course of a drag. */
+    void dropWithShift (const juce::File& file, juce::Point<float> point)
+    {
+        const auto description = file.isDirectory() ? makeFolderDragDescription (file)
+                                                    : makeFilesDragDescription ({ file.getFullPathName() });
+        {
+            const juce::ScopedValueSetter<juce::ModifierKeys> shift (juce::ModifierKeys::currentModifiers,
+                                                                     juce::ModifierKeys::shiftModifier);
+            tree().itemDropped ({ description, nullptr, point.toInt() });
+        }
+        runMessageLoop();
+    }
 
     void importInto (const Texts& paths, const juce::String& folder)
     {
@@ -69,10 +74,8 @@ TEST_F (Dropping, APresetIsMovedOrWithShiftCopiedButNeverOverAnother)
     EXPECT_EQ (selectedFolder(), "Sub");
     EXPECT_EQ (rows(), Texts { "A" });
 
-    clickFolder ("Presets");
-    holdShift (true);
-    dragPreset ("B", pointOnFolder ("Sub"));
-    holdShift (false);
+    dropWithShift (preset ("B"), pointOnFolder ("Sub"));
+    EXPECT_FLOAT_EQ (gainIn ("B"), 2.0f);
     EXPECT_FLOAT_EQ (gainIn ("Sub/B"), 2.0f);
 
     addPreset ("B", 5.0f);
@@ -98,8 +101,7 @@ TEST_F (Dropping, AFolderIsMovedOrWithShiftCopiedAndClosedOnesStayClosed)
     EXPECT_EQ (folders(), (Texts { "Favorites", "Presets", "B", "~A", "Deep", "Closed" }));
     EXPECT_EQ (selectedFolder(), "B");
 
-    holdShift (true);
-    dragFolder ("~A", pointOnFolder ("Closed"));
+    dropWithShift (at ("B/~A"), pointOnFolder ("Closed"));
     EXPECT_FLOAT_EQ (gainIn ("B/~A/Deep/X"), 3.0f);
     EXPECT_FLOAT_EQ (gainIn ("Closed/~A/Deep/X"), 3.0f);
     EXPECT_FALSE (at ("~A").exists());
@@ -114,14 +116,12 @@ TEST_F (Dropping, AFolderGoesNeitherIntoItselfNorOntoWhatIsNoFolder)
     const auto before = disk();
     openBrowser();
 
-    for (const auto withShift : { false, true })
+    for (const auto point : { pointOnFolder ("Deep"), pointOnFolder ("Favorites"), pointOnFolder ("Presets", upperEdge),
+                              User::centreOf (tree()) })
     {
-        holdShift (withShift);
-        dragFolder ("A", pointOnFolder ("Deep"));
-        dragFolder ("Presets", pointOnFolder ("Deep"));
-        dragFolder ("A", pointOnFolder ("Favorites"));
-        dragFolder ("A", pointOnFolder ("Presets", upperEdge));
-        dragFolder ("A", User::centreOf (tree()));
+        dragFolder ("A", point);
+        dropWithShift (at ("A"), point);
+        dropWithShift (presetRootFolder(), point);
     }
 
     EXPECT_EQ (takeWarnings(), Texts());
@@ -189,10 +189,9 @@ TEST_F (Dropping, ACopyOnAFullDiskLeavesNothingBehind)
     openBrowser();
     const FileSizeLimit limit (100);
 
-    holdShift (true);
-    dragFolder ("A", pointOnFolder ("B"));
+    dropWithShift (at ("A"), pointOnFolder ("B"));
     EXPECT_EQ (takeWarnings(), Texts { "Copy Folder: Copy failed. Check permissions or disk." });
-    dragPreset ("X", pointOnFolder ("B"));
+    dropWithShift (preset ("A/X"), pointOnFolder ("B"));
     EXPECT_EQ (takeWarnings(), Texts { "Copy Preset: Some files could not be copied." });
     EXPECT_EQ (disk(), before);
 }
