@@ -47,8 +47,11 @@ PluginEditor::PluginEditor (PluginProcessor& owner)
 
 PluginEditor::~PluginEditor()
 {
-    storeSize();
+    // These go while every panel is still there to receive the events that their going causes.
+    headerBar.dismissMenu();
     userGuideDialog.deleteAndZero();
+
+    storeSize();
     versionWindow.removeComponentListener (this);
     setLookAndFeel (nullptr);
 }

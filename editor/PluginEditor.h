@@ -86,11 +86,11 @@ private:
     EditorPreferences preferences;
     ABCompareState abState { processor.parameters };
 
+    TooltipStrip tooltipStrip { theme }; // outlives the panels that write to it
     HeaderBar headerBar { theme };
     MeteringRegion meteringRegion { theme };
     ControlsRow controlsRow { theme, processor.parameters };
     UtilityRow utilityRow { theme, processor.parameters, abState };
-    TooltipStrip tooltipStrip { theme };
     VersionWindowGui versionWindow { processor, theme };
     MPresetManager presetManager { processor };
 

@@ -60,9 +60,7 @@ HeaderBar::HeaderBar (PhosphorTheme& themeToUse) : PhosphorComponent (themeToUse
 
 HeaderBar::~HeaderBar()
 {
-    // This also makes the menu let go of our look-and-feel.
-    if (isMenuOpen)
-        juce::PopupMenu::dismissAllActiveMenus();
+    dismissMenu();
 }
 
 void HeaderBar::setLayoutText (const juce::String& text)
@@ -216,6 +214,13 @@ void HeaderBar::showMenu()
                             if (auto* survivor = header.getComponent())
                                 survivor->handleMenuResult (menuId);
                         });
+}
+
+void HeaderBar::dismissMenu()
+{
+    // This also makes the menu let go of our look-and-feel.
+    if (std::exchange (isMenuOpen, false))
+        juce::PopupMenu::dismissAllActiveMenus();
 }
 
 void HeaderBar::colourMenu()

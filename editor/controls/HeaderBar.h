@@ -17,6 +17,9 @@ public:
     /** Moves the slider without calling back. */
     void setBrightness (float offset);
 
+    /** Closes the menu if it is open. Whatever lies under the mouse is entered at once, and may call back. */
+    void dismissMenu();
+
     void paint (juce::Graphics& g) override;
     void resized() override;
     void mouseDown (const juce::MouseEvent& event) override;

@@ -116,8 +116,15 @@ TEST_F (Menu, AMissingGuideShowsADialogThatGoesWithTheEditor)
 
 TEST_F (Menu, ClosingTheEditorClosesTheMenuAndDropsAChoiceOnItsWay)
 {
+    // Dismissing a menu makes the mouse enter whatever lies under it, which then has something to say.
+    bool wasCalledTooLate = false;
+    the<HeaderBar>().onHelpText = [&, strip = juce::Component::SafePointer (&the<TooltipStrip>())] (const juce::String&)
+    { wasCalledTooLate |= strip == nullptr; };
+
     highlight ({ manuals, 1, 0 });
+    user.moveTo (the<HeaderBar>(), { 739.0f, 17.0f });
     close();
+    EXPECT_FALSE (wasCalledTooLate);
     EXPECT_EQ (modalWindow(), nullptr);
     EXPECT_TRUE (everyWindowGoes());
 
