@@ -21,7 +21,8 @@ protected:
     /** Opens the menu and goes to an entry, given its place at each level. Nothing is delivered in the meantime. */
     void highlight (std::initializer_list<int> places)
     {
-        user.click (the<HeaderBar>(), { 739.0f, 17.0f });
+        editor->toFront (true); // as a real click would: a program in the background cannot keep a menu open
+        user.click (the<HeaderBar>(), menuButton);
         pressKey (juce::KeyPress::downKey);
 
         for (const auto& place : places)
@@ -52,6 +53,7 @@ protected:
         return eventually ([] { return juce::Desktop::getInstance().getNumComponents() == 0; });
     }
 
+    static constexpr juce::Point menuButton { 739.0f, 17.0f };
     static constexpr int about = 0, manuals = 1, setDefaultSize = 3;
 };
 
@@ -122,7 +124,7 @@ TEST_F (Menu, ClosingTheEditorClosesTheMenuAndDropsAChoiceOnItsWay)
     { wasCalledTooLate |= strip == nullptr; };
 
     highlight ({ manuals, 1, 0 });
-    user.moveTo (the<HeaderBar>(), { 739.0f, 17.0f });
+    user.moveTo (the<HeaderBar>(), menuButton);
     close();
     EXPECT_FALSE (wasCalledTooLate);
     EXPECT_EQ (modalWindow(), nullptr);
