@@ -50,12 +50,12 @@ PluginState::PluginState (juce::AudioProcessor& owner, juce::UndoManager& undoMa
     : AudioProcessorValueTreeState (owner, &undoManagerToUse, StateName::root, std::move (layout))
 {
     replaceState (makeDefaultState());
-    undoManager->addChangeListener (this);
+    state.addListener (&undoStepLimiter);
 }
 
 PluginState::~PluginState()
 {
-    undoManager->removeChangeListener (this);
+    state.removeListener (&undoStepLimiter);
 }
 
 juce::ValueTree PluginState::takeSnapshot()
@@ -121,12 +121,10 @@ juce::var PluginState::getExtraProperty (const juce::String& key, const juce::St
 }
 
 /** The undo manager drops only whole steps, and host automation never begins one: it would grow without end. */
-void PluginState::changeListenerCallback (juce::ChangeBroadcaster*)
+void PluginState::UndoStepLimiter::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&)
 {
-    const juce::ScopedLock scopedLock (lock);
-
-    if (undoManager->getNumActionsInCurrentTransaction() >= maxActionsPerUndoStep)
-        undoManager->beginNewTransaction();
+    if (manager.getNumActionsInCurrentTransaction() >= maxActionsPerUndoStep)
+        manager.beginNewTransaction();
 }
 
 bool hasExtraSection (PluginState& parameters)

@@ -31,8 +31,7 @@ inline constexpr auto meterReference51 = "qx_k47_meterref_5_1";
     Hosts save and restore on any thread, so reach the tree only through these functions, which share one lock, and
     not through state, copyState or replaceState. The audio thread calls none of them.
 */
-class PluginState final : public juce::AudioProcessorValueTreeState,
-                          private juce::ChangeListener
+class PluginState final : public juce::AudioProcessorValueTreeState
 {
 public:
     PluginState (juce::AudioProcessor& owner, juce::UndoManager& undoManagerToUse, ParameterLayout layout);
@@ -53,10 +52,19 @@ public:
     juce::var getExtraProperty (const juce::String& key, const juce::String& section) const;
 
 private:
-    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    /** Listens to the tree, since the undo manager takes listeners only on the message thread. */
+    struct UndoStepLimiter final : juce::ValueTree::Listener
+    {
+        explicit UndoStepLimiter (juce::UndoManager& managerToWatch) : manager (managerToWatch) {}
+        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
+
+        juce::UndoManager& manager;
+    };
+
     void settleSwitches();
 
     juce::CriticalSection lock;
+    UndoStepLimiter undoStepLimiter { *undoManager };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginState)
 };

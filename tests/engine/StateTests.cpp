@@ -130,7 +130,6 @@ TEST (State, DoesNotGrowUnderEndlessAutomation)
             setParameter (*processor, ParameterId::grip, static_cast<float> (i % 100));
             setParameter (*processor, ParameterId::energy, static_cast<float> (i % 100));
             processor->parameters.takeSnapshot(); // as the tree's own timer does, this records the changes
-            processor->undoManager.dispatchPendingMessages();
         }
 
         return processor->undoManager.getNumberOfUnitsTakenUpByStoredCommands();
