@@ -1,7 +1,7 @@
 #include "platform/Folders.h"
+#include "platform/ScopedApplication.h"
 
 #include <benchmark/benchmark.h>
-#include <juce_events/juce_events.h>
 
 #include <cstdio>
 
@@ -25,6 +25,9 @@ constexpr Target targets[] {
     { "slowest 32 frames, histories full", 25.0 },
     { "memory, prepared", 8.0 },
     { "memory, growth while running", 0.0 },
+    { "opening the editor", 150.0 },
+    { "meter repaints, amber", 10.0 },
+    { "meter repaints, green", 10.0 },
     { "2,000 presets: open the browser", 100.0 },
     { "2,000 presets: step", 100.0 },
 };
@@ -96,7 +99,7 @@ int main (int argc, char** argv)
 
     const auto scratch = juce::File::createTempFile ("k47");
     const k47::ScopedStandInFolders standIn (scratch);
-    const juce::ScopedJuceInitialiser_GUI framework;
+    const k47::ScopedApplication application;
 
     k47::benchmarks::Table table;
     const auto numRun = benchmark::RunSpecifiedBenchmarks (&table);
