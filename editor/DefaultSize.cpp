@@ -8,29 +8,7 @@ namespace k47
 {
 namespace
 {
-void setExtraEntry (juce::XmlElement& state, const char* key, double value)
-{
-    bool found = false;
-
-    for (auto* entry : state.getChildIterator())
-    {
-        if (entry->getTagName().equalsIgnoreCase (StateName::extra)
-            && entry->compareAttribute (StateName::id, key, true))
-        {
-            entry->setAttribute (StateName::value, value);
-            found = true;
-        }
-    }
-
-    if (! found)
-    {
-        auto* entry = state.createNewChildElement (StateName::extra);
-        entry->setAttribute (StateName::id, key);
-        entry->setAttribute (StateName::value, value);
-    }
-}
-
-void writeSizeInto (const juce::File& preset, int width, int height)
+void writeSizeInto (const juce::File& preset, double width, double height)
 {
     const auto state = parseStateBytes (readStateBytes (preset));
 

@@ -19,6 +19,27 @@ bool isEntry (const juce::ValueTree& child, const juce::String& type, const juce
     return child.getType().toString().equalsIgnoreCase (type) && child[StateName::id].toString().equalsIgnoreCase (id);
 }
 
+void setEntry (juce::ValueTree& tree,
+               const juce::String& type,
+               const juce::String& id,
+               const juce::var& value,
+               juce::UndoManager* undoManager)
+{
+    bool found = false;
+
+    for (auto child : tree)
+    {
+        if (isEntry (child, type, id))
+        {
+            child.setProperty (StateName::value, value, undoManager);
+            found = true;
+        }
+    }
+
+    if (! found)
+        tree.appendChild (makeEntry (type, id, value), undoManager);
+}
+
 /** The framework would list the parameters alphabetically. */
 juce::ValueTree makeDefaultState()
 {
@@ -93,19 +114,7 @@ void PluginState::settleSwitches()
 void PluginState::setExtraProperty (const juce::var& value, const juce::String& key, const juce::String& section)
 {
     const juce::ScopedLock scopedLock (lock);
-    bool found = false;
-
-    for (auto child : state)
-    {
-        if (isEntry (child, section, key))
-        {
-            child.setProperty (StateName::value, value, undoManager);
-            found = true;
-        }
-    }
-
-    if (! found)
-        state.appendChild (makeEntry (section, key, value), undoManager);
+    setEntry (state, section, key, value, undoManager);
 }
 
 juce::var PluginState::getExtraProperty (const juce::String& key, const juce::String& section) const
@@ -130,5 +139,12 @@ void PluginState::UndoStepLimiter::valueTreePropertyChanged (juce::ValueTree&, c
 bool hasExtraSection (PluginState& parameters)
 {
     return parameters.takeSnapshot().getChildWithName (StateName::extra).isValid();
+}
+
+void setExtraEntry (juce::XmlElement& savedState, const juce::String& key, const juce::var& value)
+{
+    auto tree = juce::ValueTree::fromXml (savedState);
+    setEntry (tree, StateName::extra, key, value, nullptr);
+    savedState = *tree.createXml();
 }
 } // namespace k47

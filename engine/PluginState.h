@@ -71,4 +71,7 @@ private:
 
 /** Whether any extra property has been written or restored. */
 bool hasExtraSection (PluginState& parameters);
+
+/** As setExtraProperty, but on a saved state instead of the live one. */
+void setExtraEntry (juce::XmlElement& savedState, const juce::String& key, const juce::var& value);
 } // namespace k47

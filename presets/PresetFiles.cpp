@@ -42,22 +42,6 @@ bool isVisibleSubfolder (const juce::File& folder)
     return ! startsWithDot (folder) && ! folder.isHidden() && ! leadsBackIntoTree (folder);
 }
 
-void setExtraEntry (juce::XmlElement& state, const juce::String& key, const juce::String& value)
-{
-    std::vector<juce::XmlElement*> entries;
-
-    for (auto* child : state.getChildIterator())
-        if (child->getTagName().equalsIgnoreCase (StateName::extra)
-            && child->compareAttribute (StateName::id, key, true))
-            entries.push_back (child);
-
-    if (entries.empty())
-        entries.emplace_back (state.createNewChildElement (StateName::extra))->setAttribute (StateName::id, key);
-
-    for (auto* entry : entries)
-        entry->setAttribute (StateName::value, value);
-}
-
 /** Only the file system knows which names are the same to it, so it is tried first and asked afterwards. */
 std::optional<Warning> rename (const juce::File& source,
                                const juce::File& target,
@@ -143,7 +127,7 @@ bool writePreset (PluginProcessor& processor, const juce::File& target)
     if (state == nullptr)
         return false;
 
-    setExtraEntry (*state, ExtraKey::redDotState, "0");
+    setExtraEntry (*state, ExtraKey::redDotState, 0);
     setExtraEntry (*state, ExtraKey::presetName, storedNameOf (target));
     return writeFileSafely (target, toStateBytes (*state));
 }
