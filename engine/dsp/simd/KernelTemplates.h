@@ -135,6 +135,15 @@ private:
         Vec even[unsigned { numVectors }], odd[unsigned { numVectors }];
     };
 
+    /** GCC would rather load a value anew for each use, which costs the filters a third of their speed. */
+    static Vec heldInRegister (Vec value) noexcept
+    {
+#ifdef __GNUC__
+        __asm__("" : "+x"(value.lanes));
+#endif
+        return value;
+    }
+
     /** Two taps that lie a vector apart need the same inputs, one vector apart, which saves half of the loads. */
     template <int numVectors>
     static void addTwoTaps (Vec* sums, const double* taps, const double* input) noexcept
@@ -144,7 +153,7 @@ private:
 
         for (int v = 0; v < numVectors; ++v)
         {
-            const auto newer = Vec::load (input + v * size);
+            const auto newer = heldInRegister (Vec::load (input + v * size));
             sums[v] = mulAdd (newer, newerTap, mulAdd (older, olderTap, sums[v]));
             older = newer;
         }
@@ -162,13 +171,12 @@ private:
             sums.odd[v] = 0.0;
         }
 
-        for (int first = 0; first < filter.numOddTaps; first += 2 * size)
+        // One flat loop: unrolled, it tempts compilers to keep more inputs than there are registers.
+        for (int pair = 0; pair < filter.numOddTaps / 2; ++pair)
         {
-            for (int tap = first; tap < first + size; ++tap)
-            {
-                addTwoTaps<numVectors> (sums.even, filter.evenTaps + tap, evenInput - tap);
-                addTwoTaps<numVectors> (sums.odd, filter.oddTaps + tap, oddInput - tap);
-            }
+            const auto tap = pair + pair / size * size;
+            addTwoTaps<numVectors> (sums.even, filter.evenTaps + tap, evenInput - tap);
+            addTwoTaps<numVectors> (sums.odd, filter.oddTaps + tap, oddInput - tap);
         }
 
         return sums;
