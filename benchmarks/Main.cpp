@@ -73,7 +73,7 @@ private:
         if (target == std::end (targets))
             return {};
 
-        const auto limit = "(at most " + juce::String (target->limit) + ")";
+        auto limit = "(at most " + juce::String (target->limit) + ")";
 
         if (target->timesThatOf == nullptr)
             return limit;

@@ -49,7 +49,7 @@ private:
 
 juce::Typeface::Ptr loadTypeface (const char* data, int size, [[maybe_unused]] LineExtent line)
 {
-    const auto typeface = juce::Typeface::createSystemTypefaceFor (data, static_cast<size_t> (size));
+    auto typeface = juce::Typeface::createSystemTypefaceFor (data, static_cast<size_t> (size));
 
 #if JUCE_WINDOWS && JUCE_MAJOR_VERSION < 8
     return new RemeasuredTypeface (typeface, line);

@@ -89,7 +89,7 @@ juce::File presetFileFor (const juce::File& folder, const juce::String& legalNam
 
 juce::File findFreePresetFile (const juce::File& folder, const juce::String& legalName)
 {
-    if (const auto wanted = presetFileFor (folder, legalName); ! isPathTaken (wanted) || wanted.isDirectory())
+    if (auto wanted = presetFileFor (folder, legalName); ! isPathTaken (wanted) || wanted.isDirectory())
         return wanted;
 
     // "Mix 1.5" beside "Mix 1" needs no number: it keeps its dot.

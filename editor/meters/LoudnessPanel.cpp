@@ -107,21 +107,20 @@ void LoudnessPanel::mouseDown (const juce::MouseEvent& event)
         return;
 
     if (info->reset.has_value())
-        requestReset (*info);
+        requestReset (info->row, *info->reset);
     else if (info->row == Row::reference)
         pressReferenceSwitch (event.position);
 }
 
-void LoudnessPanel::requestReset (const LoudnessRowInfo& info)
+void LoudnessPanel::requestReset (LoudnessRow row, ResetTarget target)
 {
-    flashDeadlinesMs[static_cast<size_t> (info.row)] =
-        juce::Time::getMillisecondCounterHiRes() + flashLengthMs (info.row);
-    isResetPressed = info.row == Row::resetButton;
+    flashDeadlinesMs[static_cast<size_t> (row)] = juce::Time::getMillisecondCounterHiRes() + flashLengthMs (row);
+    isResetPressed = row == Row::resetButton;
 
-    if (info.row == Row::truePeakMax)
+    if (row == Row::truePeakMax)
         readings.noOver = true;
 
-    juce::NullCheckedInvocation::invoke (onReset, *info.reset);
+    juce::NullCheckedInvocation::invoke (onReset, target);
     repaint();
 }
 

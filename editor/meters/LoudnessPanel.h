@@ -52,7 +52,7 @@ public:
 private:
     juce::String getHelpTextFor (const juce::MouseEvent& event) override;
     void positionTrimSlider();
-    void requestReset (const LoudnessRowInfo& info);
+    void requestReset (LoudnessRow row, ResetTarget target);
     void pressReferenceSwitch (juce::Point<float> position);
     bool isFlashing (LoudnessRow row) const;
 

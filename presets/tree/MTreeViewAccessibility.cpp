@@ -76,7 +76,7 @@ juce::AccessibilityActions makeActions (MTreeView& view, const juce::WeakReferen
     using Type = juce::AccessibilityActionType;
     juce::AccessibilityActions actions;
 
-    const auto add = [&] (Type type, std::function<void (MTreeViewItem&)> action)
+    const auto add = [&] (Type type, const std::function<void (MTreeViewItem&)>& action)
     {
         actions.addAction (type,
                            [item, action]

@@ -206,7 +206,7 @@ void MTreeViewItem::paintItem (juce::Graphics& g, int width, int height) const
 
     const auto* theme = getOwnerView()->getTheme();
     const auto indent = getOwnerView()->getIndentSize();
-    const auto guideX = static_cast<float> (indent / 2);
+    const auto guideX = std::floor (static_cast<float> (indent) / 2.0f);
 
     g.setColour (inkColour (theme).withAlpha (guideAlpha));
     g.drawLine (guideX, 0.0f, guideX, static_cast<float> (height));

@@ -140,7 +140,7 @@ TEST_F (Menu, ClosingTheEditorClosesTheMenuAndDropsAChoiceOnItsWay)
 //==============================================================================
 juce::File writePreset (const char* path, const juce::String& xml)
 {
-    const auto file = presetRootFolder().getChildFile (path);
+    auto file = presetRootFolder().getChildFile (path);
     file.getParentDirectory().createDirectory();
     EXPECT_TRUE (writeFileSafely (file, toStateBytes (*juce::parseXML (xml))));
     return file;
