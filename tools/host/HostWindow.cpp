@@ -9,11 +9,14 @@ constexpr int switchHeight = 28;
 } // namespace
 
 HostWindow::HostWindow (juce::AudioProcessor& plugin)
-    : DocumentWindow (plugin.getName(), juce::Colours::black, minimiseButton | closeButton), content (plugin)
+    : DocumentWindow (plugin.getName(), juce::Colours::black, minimiseButton | closeButton, false), content (plugin)
 {
     setUsingNativeTitleBar (true);
     setResizable (true, false);
     setContentNonOwned (&content, true);
+
+    // Only now, or the window manager's late word on the empty window's size would shrink the editor.
+    addToDesktop();
     setVisible (true);
 }
 
