@@ -56,6 +56,7 @@ TEST_F (HostProgram, RendersAFileWithItsSettingsAndWithoutTheLatency)
 
     const auto outcome = runHost ({ writeInput ("in.wav", input), "--set", "gain=6", "--out", outputPath });
     ASSERT_TRUE (outcome.succeeded) << outcome.lines[0];
+    EXPECT_EQ (outcome.lines.size(), 1) << outcome.lines[1]; // to the framework, an abort at the very end is a success
 
     const auto output = host::readProgramme (outputPath, {});
     EXPECT_EQ (output.rate, expected.rate);
