@@ -33,7 +33,7 @@ std::optional<juce::File> chooseOutput (const Options& options)
         return options.output;
 
     std::cout << "No display: rendering instead" << std::endl;
-    return juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("k47-render", ".wav");
+    return juce::File::createTempFile (".wav");
 }
 
 void playWithEditor (juce::AudioProcessor& plugin, const Programme& programme)
