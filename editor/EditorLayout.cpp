@@ -45,7 +45,6 @@ int EditorLayout::widthForStored (int storedWidth) noexcept
 
 juce::Rectangle<int> EditorLayout::presetManagerBounds (juce::Rectangle<int> window) noexcept
 {
-    const auto share = [] (int length, double proportion) { return static_cast<int> (length * proportion); };
     const auto width = share (window.getWidth(), 0.6);
     const auto height = share (window.getHeight(), 0.56);
 

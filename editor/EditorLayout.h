@@ -5,6 +5,12 @@
 
 namespace k47
 {
+/** A proportion of a length, cut down to whole pixels. */
+constexpr int share (int length, double proportion) noexcept
+{
+    return static_cast<int> (length * proportion);
+}
+
 /** The editor's design grid. It is scaled as a whole to the window's width, and its height depends on how many rows
     the loudness panel needs for a channel layout.
 */

@@ -1,5 +1,6 @@
 #include "editor/VersionWindowGui.h"
 
+#include "editor/EditorLayout.h"
 #include "editor/Manuals.h"
 #include "platform/Framework.h"
 #include "platform/Product.h"
@@ -31,11 +32,6 @@ void drawHexagon (juce::Graphics& g, juce::Point<float> centre, float radius, fl
     juce::Path hexagon;
     hexagon.addPolygon (centre, 6, radius);
     g.strokePath (hexagon, juce::PathStrokeType (thickness));
-}
-
-int share (int length, double proportion)
-{
-    return static_cast<int> (length * proportion);
 }
 } // namespace
 

@@ -11,6 +11,9 @@ constexpr double levelSeconds = 0.05;
 /** At this slope the time constant stays at its default. */
 constexpr double neutralSlopeDbPerSecond = 40.0;
 
+/** As a share of that slope. It keeps a perfectly steady programme from dividing by zero. */
+constexpr double slowestPace = 0.25;
+
 // The time constant shortens four times faster than it lengthens.
 constexpr double tauFallBlocks = 10.0;
 constexpr double tauRiseBlocks = 40.0;
@@ -54,7 +57,7 @@ void LoudnessSensor::setTau (float seconds) noexcept
 void LoudnessSensor::adaptTau (float slopeDbPerSecond, float amount) noexcept
 {
     const auto pace = std::abs (slopeDbPerSecond) / neutralSlopeDbPerSecond;
-    const auto suited = clampTau (defaultTauSeconds / std::max (pace, 0.25));
+    const auto suited = clampTau (defaultTauSeconds / std::max (pace, slowestPace));
     const auto tauTarget = defaultTauSeconds + (suited - defaultTauSeconds) * std::clamp (amount, 0.0f, 1.0f);
 
     const double current = tau;
