@@ -91,12 +91,15 @@ const LoudnessRowInfo* LoudnessLayout::hitTestRow (float y) const noexcept
 {
     const LoudnessRowInfo* hit = nullptr;
 
-    // The room around a rule counts as part of the row above it.
+    // The room around a rule counts as part of the row above it, unless that is one of the two rows at the top.
     for (const auto& info : table)
         if (has (info.row) && getRowY (info.row) <= y)
             hit = &info;
 
-    return y < getRowY (table.back().row) + loudnessRowHeight ? hit : nullptr;
+    const auto isTopRow = hit != nullptr && (hit->row == Row::peakOut || hit->row == Row::lfePeak);
+    const auto lastRow = isTopRow ? hit->row : table.back().row;
+
+    return y < getRowY (lastRow) + loudnessRowHeight ? hit : nullptr;
 }
 
 CorrelationState nextCorrelationState (CorrelationState state, float correlation) noexcept

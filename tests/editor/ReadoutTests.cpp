@@ -49,6 +49,7 @@ TEST (LoudnessRows, MoveWithTheOptionalOnes)
             expected);
 
         EXPECT_EQ (layout.hitTestRow (-0.1f), nullptr);
+        EXPECT_EQ (layout.hitTestRow (expected[0] - 0.1f), layout.isStereo ? &infoOf (Row::correlation) : nullptr);
         EXPECT_EQ (layout.hitTestRow (expected[1] - 0.1f), &infoOf (Row::grMax));
         EXPECT_EQ (layout.hitTestRow (expected[1]), &infoOf (Row::trim));
         EXPECT_EQ (layout.hitTestRow (expected[4] + 21.9f), &infoOf (Row::resetButton));
