@@ -114,6 +114,10 @@ void LoudnessPanel::mouseDown (const juce::MouseEvent& event)
 
 void LoudnessPanel::requestReset (LoudnessRow row, ResetTarget target)
 {
+    // The reset button shows its press even when nobody listens.
+    if (onReset == nullptr && row != Row::resetButton)
+        return;
+
     flashDeadlinesMs[static_cast<size_t> (row)] = juce::Time::getMillisecondCounterHiRes() + flashLengthMs (row);
     isResetPressed = row == Row::resetButton;
 
@@ -129,11 +133,12 @@ void LoudnessPanel::pressReferenceSwitch (juce::Point<float> position)
     const auto bounds = getReferenceSwitchBounds();
     const auto shouldBeOn = position.x >= bounds.getCentreX();
 
-    if (! bounds.contains (position) || shouldBeOn == layout.isReferenceOn)
+    if (on51ReferenceToggled == nullptr || ! bounds.contains (position))
         return;
 
-    layout.isReferenceOn = shouldBeOn;
-    juce::NullCheckedInvocation::invoke (on51ReferenceToggled, shouldBeOn);
+    if (std::exchange (layout.isReferenceOn, shouldBeOn) != shouldBeOn)
+        on51ReferenceToggled (shouldBeOn);
+
     repaint();
 }
 

@@ -216,5 +216,24 @@ TEST_F (Meters, ReferenceWaitsForAProcessorThatIsNotPreparedYet)
     ASSERT_TRUE (prepare (*processor, layout));
     EXPECT_TRUE (eventually ([&] { return isReferenceOn(); }));
 }
+TEST (LoudnessPanelAlone, SwitchAsksOnlyForAChangeAndOnlyWhenSomeoneListens)
+{
+    PhosphorTheme theme;
+    LoudnessPanel panel (theme);
+    panel.setBounds (0, 0, 200, 400);
+    panel.setReference51State (true, false);
+    showInWindow (panel);
+
+    User user;
+    const auto rightHalf = panel.getReferenceSwitchBounds().getRelativePoint (0.75f, 0.5f);
+    user.click (panel, rightHalf);
+    EXPECT_FALSE (panel.getLayout().isReferenceOn);
+
+    std::vector<bool> requests;
+    panel.on51ReferenceToggled = [&] (bool isOn) { requests.push_back (isOn); };
+    user.click (panel, rightHalf);
+    user.click (panel, rightHalf);
+    EXPECT_EQ (requests, std::vector { true });
+}
 } // namespace
 } // namespace k47::test
