@@ -71,6 +71,13 @@ void PluginEditor::addPanels()
 
 void PluginEditor::timerCallback()
 {
+    // In case the about card's going went unnoticed.
+    if (! versionWindow.isVisible() && ! headerBar.isVisible())
+    {
+        setMainPanelsVisible (true);
+        repaint();
+    }
+
     if (std::exchange (processor.pendingHostDisplayUpdate, 0) == 1)
         processor.updateHostDisplay (juce::AudioProcessorListener::ChangeDetails()
                                          .withLatencyChanged (true)

@@ -114,7 +114,10 @@ const InputMeter::Bar* InputMeter::findBarAt (juce::Point<float> position) const
 void InputMeter::mouseDown (const juce::MouseEvent& event)
 {
     if (const auto* bar = findBarAt (event.position))
+    {
         juce::NullCheckedInvocation::invoke (onPeakReset, bar == &right);
+        repaint();
+    }
 }
 
 void InputMeter::mouseMove (const juce::MouseEvent& event)
