@@ -58,12 +58,19 @@ void ToastMessage::timerCallback (int timerId)
     {
         enterPhase (fadeOut);
     }
-    else if (alpha -= fadeStep; alpha <= fadeStep / 2.0f)
+    else if (timerId == fadeOut)
     {
-        stopTimer (fadeOut);
-        active = false;
-        text.clear();
-        alpha = 0.0f;
+        if (alpha -= fadeStep; alpha <= fadeStep / 2.0f)
+        {
+            stopTimer (fadeOut);
+            active = false;
+            text.clear();
+            alpha = 0.0f;
+        }
+    }
+    else
+    {
+        return;
     }
 
     repaint (box);
