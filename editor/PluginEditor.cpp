@@ -129,8 +129,11 @@ void PluginEditor::paint (juce::Graphics& g)
 
     if (versionWindow.isVisible())
     {
-        g.drawImage (overlaySnapshot, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
-        g.fillAll (juce::Colour (0xff232323).withAlpha (0.2f));
+        if (overlaySnapshot.isValid())
+        {
+            g.drawImage (overlaySnapshot, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
+            g.fillAll (juce::Colour (0xff232323).withAlpha (0.2f));
+        }
     }
     else
     {

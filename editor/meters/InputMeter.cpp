@@ -126,6 +126,12 @@ void InputMeter::mouseMove (const juce::MouseEvent& event)
     showClickable (findBarAt (event.position) != nullptr);
 }
 
+void InputMeter::mouseExit (const juce::MouseEvent& event)
+{
+    PhosphorComponent::mouseExit (event);
+    showClickable (false);
+}
+
 juce::String InputMeter::getHelpTextFor (const juce::MouseEvent&)
 {
     return utf8 ("Input peak — sample peak with hold. Click to reset.");

@@ -22,6 +22,7 @@ public:
     void paint (juce::Graphics& g) override;
     void mouseDown (const juce::MouseEvent& event) override;
     void mouseMove (const juce::MouseEvent& event) override;
+    void mouseExit (const juce::MouseEvent& event) override;
 
     /** Called on every tick, to set the levels and the peaks. */
     std::function<void (InputMeter&)> dataSource;

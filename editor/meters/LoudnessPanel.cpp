@@ -165,6 +165,7 @@ void LoudnessPanel::mouseMove (const juce::MouseEvent& event)
 void LoudnessPanel::mouseExit (const juce::MouseEvent& event)
 {
     PhosphorComponent::mouseExit (event);
+    showClickable (false);
     isResetHovered = false;
 }
 
