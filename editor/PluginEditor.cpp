@@ -71,7 +71,7 @@ void PluginEditor::addPanels()
 
 void PluginEditor::timerCallback()
 {
-    // In case the about card's going went unnoticed.
+    // Should the about card have gone without telling us, the panels come back.
     if (! versionWindow.isVisible() && ! headerBar.isVisible())
     {
         setMainPanelsVisible (true);

@@ -216,6 +216,7 @@ TEST_F (Meters, ReferenceWaitsForAProcessorThatIsNotPreparedYet)
     ASSERT_TRUE (prepare (*processor, layout));
     EXPECT_TRUE (eventually ([&] { return isReferenceOn(); }));
 }
+
 TEST (LoudnessPanelAlone, SwitchAsksOnlyForAChangeAndOnlyWhenSomeoneListens)
 {
     PhosphorTheme theme;
