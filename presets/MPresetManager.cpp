@@ -12,6 +12,7 @@ constexpr float designGridWidth = 780.0f, designGridHeight = 530.0f, designBarHe
 constexpr float treeWidth = 0.4f, listWidth = 0.6f, indentWidth = 0.03f, rowHeight = 0.06f, veilTop = 0.1f;
 
 constexpr float veilOpacity = 0.7f;
+constexpr juce::uint8 listBackgroundAlpha = 230; // over the veil, so that the presets read well above the meters
 constexpr juce::uint8 frameAlpha = 178;
 
 constexpr int redDotRepaintMilliseconds = 500;
@@ -48,6 +49,7 @@ void MPresetManager::connectPanes()
     tree.setLookAndFeel (&treeLookAndFeel);
     tree.onKeyPress = [this] (const juce::KeyPress& key) { return handleTreeKey (key); };
     list.onKeyPress = [this] (const juce::KeyPress& key) { return handleListKey (key); };
+    list.setColour (juce::ListBox::backgroundColourId, juce::Colours::black.withAlpha (listBackgroundAlpha));
 
     listModel.propertiesFile = presetsSettings.get();
     listModel.loadFavourites();

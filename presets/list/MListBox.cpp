@@ -5,7 +5,6 @@ namespace k47
 MListBox::MListBox (MListBoxModel& modelToShow) : ListBox ({}, &modelToShow), presets (modelToShow)
 {
     presets.listBox = this;
-    setColour (backgroundColourId, juce::Colours::transparentBlack);
     addAndMakeVisible (starColumn);
 }
 

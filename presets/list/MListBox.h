@@ -4,7 +4,7 @@
 
 namespace k47
 {
-/** The browser's right-hand pane. It has no background, and leaves every key to its owner. */
+/** The browser's right-hand pane. It leaves every key to its owner. */
 class MListBox final : public juce::ListBox
 {
 public:
@@ -14,7 +14,6 @@ public:
     MListBoxModel& getPresets() const noexcept { return presets; }
     void setTheme (const PhosphorTheme* newTheme);
 
-    void paint (juce::Graphics&) override {}
     void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress& key) override;

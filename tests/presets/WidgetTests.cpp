@@ -21,14 +21,17 @@ TEST_F (BrowserWidgets, AreLaidOutFromThePanelsSize)
 
 TEST_F (BrowserWidgets, AClosedBrowserNeitherCoversTheEditorNorTakesItsClicks)
 {
-    const auto veilAlpha = [this]
-    { return manager->createComponentSnapshot (manager->getLocalBounds()).getPixelAt (300, 200).getFloatAlpha(); };
+    const auto alphaAt = [this] (int x, int y)
+    { return manager->createComponentSnapshot (manager->getLocalBounds()).getPixelAt (x, y).getFloatAlpha(); };
 
+    // The veil lies under both panes, and the list darkens it further.
     openBrowser();
-    EXPECT_NEAR (veilAlpha(), 0.7f, 0.01f);
+    EXPECT_NEAR (alphaAt (100, 200), 0.7f, 0.01f);
+    EXPECT_NEAR (alphaAt (300, 200), 1.0f - 0.3f * (1.0f - 230.0f / 255.0f), 0.01f);
 
     user.click (barButton (1));
-    EXPECT_FLOAT_EQ (veilAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ (alphaAt (100, 200), 0.0f);
+    EXPECT_FLOAT_EQ (alphaAt (300, 200), 0.0f);
     EXPECT_EQ (window.getComponentAt (300, 200), &window);
 }
 
