@@ -47,6 +47,9 @@ void ToastMessage::enterPhase (TimerId phase)
 
 void ToastMessage::timerCallback (int timerId)
 {
+    if (timerId != fadeIn && timerId != hold && timerId != fadeOut)
+        return;
+
     if (timerId == fadeIn)
     {
         alpha = std::min (1.0f, alpha + fadeStep);
@@ -58,19 +61,12 @@ void ToastMessage::timerCallback (int timerId)
     {
         enterPhase (fadeOut);
     }
-    else if (timerId == fadeOut)
+    else if (alpha -= fadeStep; alpha <= fadeStep / 2.0f)
     {
-        if (alpha -= fadeStep; alpha <= fadeStep / 2.0f)
-        {
-            stopTimer (fadeOut);
-            active = false;
-            text.clear();
-            alpha = 0.0f;
-        }
-    }
-    else
-    {
-        return;
+        stopTimer (fadeOut);
+        active = false;
+        text.clear();
+        alpha = 0.0f;
     }
 
     repaint (box);
