@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "platform/Framework.h"
 
 namespace k47
 {
@@ -10,10 +10,12 @@ struct Warning
     juce::String title, message;
 };
 
-/** Opens a message box with an OK button, and returns at once. */
+/** Opens a message box with an OK button, and returns at once. The callback, though it does nothing, is what keeps
+    the box from waiting for its answer in a loop of its own where the framework may run one.
+*/
 inline void showWarning (const Warning& warning)
 {
-    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, juce::translate (warning.title),
-                                            juce::translate (warning.message));
+    juce::AlertWindow::showAsync (
+        makeWarningOptions (juce::translate (warning.title), juce::translate (warning.message)), [] (int) {});
 }
 } // namespace k47

@@ -84,4 +84,33 @@ TEST_F (BrowserWidgets, AToastFadesInAndGoesByItself)
     EXPECT_TRUE (eventually ([&] { return ! toast.isActive(); }));
     EXPECT_FLOAT_EQ (alpha(), 0.0f);
 }
+
+TEST_F (BrowserWidgets, AWarningNeverWaitsForItsAnswer)
+{
+    // A box that waited would turn the message loop until it is answered: this answers it there.
+    auto isShowing = true;
+    auto answeredWhileShowing = false;
+    std::function<void()> answerAWaitingBox = [&]
+    {
+        if (! isShowing)
+            return;
+
+        if (auto* box = juce::Component::getCurrentlyModalComponent())
+        {
+            answeredWhileShowing = true;
+            box->exitModalState (0);
+        }
+        else
+        {
+            juce::MessageManager::callAsync (answerAWaitingBox);
+        }
+    };
+    juce::MessageManager::callAsync (answerAWaitingBox);
+
+    showWarning ({ "Load Preset", "Couldn't read the preset file." });
+    isShowing = false;
+
+    EXPECT_FALSE (answeredWhileShowing);
+    EXPECT_EQ (takeWarnings(), Texts { "Load Preset: Couldn't read the preset file." });
+}
 } // namespace k47::test
