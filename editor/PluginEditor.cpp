@@ -22,9 +22,7 @@ PluginProcessor& withDefaultPreset (PluginProcessor& processor)
 
 // The layout comes from the bus, not from the meters, because a host may open the editor before it prepares them.
 PluginEditor::PluginEditor (PluginProcessor& owner)
-    : AudioProcessorEditor (owner),
-      processor (withDefaultPreset (owner)),
-      layout (owner.getChannelLayoutOfBus (true, 0))
+    : AudioProcessorEditor (owner), plugin (withDefaultPreset (owner)), layout (owner.getChannelLayoutOfBus (true, 0))
 {
     defaultTypeface->set (theme.getTypeface());
     setLookAndFeel (&lookAndFeel);
@@ -78,11 +76,11 @@ void PluginEditor::timerCallback()
         repaint();
     }
 
-    if (std::exchange (processor.pendingHostDisplayUpdate, 0) == 1)
-        processor.updateHostDisplay (juce::AudioProcessorListener::ChangeDetails()
-                                         .withLatencyChanged (true)
-                                         .withParameterInfoChanged (true)
-                                         .withProgramChanged (true));
+    if (std::exchange (plugin.pendingHostDisplayUpdate, 0) == 1)
+        plugin.updateHostDisplay (juce::AudioProcessorListener::ChangeDetails()
+                                      .withLatencyChanged (true)
+                                      .withParameterInfoChanged (true)
+                                      .withProgramChanged (true));
 }
 
 //==============================================================================
@@ -95,18 +93,23 @@ void PluginEditor::restoreSize()
 
     // The stored height may belong to another channel layout.
     const auto width =
-        EditorLayout::widthForStored (readStoredInteger (processor.getExtraProperty (ExtraKey::windowWidth)));
+        EditorLayout::widthForStored (readStoredInteger (plugin.getExtraProperty (ExtraKey::windowWidth)));
     setBounds (0, 0, width, layout.heightForWidth (width));
+    isSizeRestored = true;
 }
 
 void PluginEditor::storeSize()
 {
-    processor.setExtraProperty (getWidth(), ExtraKey::windowWidth);
-    processor.setExtraProperty (getHeight(), ExtraKey::windowHeight);
+    plugin.setExtraProperty (getWidth(), ExtraKey::windowWidth);
+    plugin.setExtraProperty (getHeight(), ExtraKey::windowHeight);
 }
 
 void PluginEditor::resized()
 {
+    // Stored at once, and not only on closing: a host may save its project before it destroys a closed editor.
+    if (isSizeRestored)
+        storeSize();
+
     const auto scale = static_cast<float> (std::max (getWidth(), 1)) / EditorLayout::designWidth;
     const auto place = [scale] (juce::Component& panel, juce::Rectangle<int> designBounds)
     {

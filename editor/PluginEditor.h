@@ -77,28 +77,29 @@ private:
     void showUserGuideNotFound();
     void setDefaultSize();
 
-    PluginProcessor& processor;
+    PluginProcessor& plugin;
     const EditorLayout layout;
 
     juce::SharedResourcePointer<DefaultTypeface> defaultTypeface;
     PhosphorTheme theme;
     PhosphorLookAndFeel lookAndFeel { theme };
     EditorPreferences preferences;
-    ABCompareState abState { processor.parameters };
+    ABCompareState abState { plugin.parameters };
 
     TooltipStrip tooltipStrip { theme }; // outlives the panels that write to it
     HeaderBar headerBar { theme };
     MeteringRegion meteringRegion { theme };
-    ControlsRow controlsRow { theme, processor.parameters };
-    UtilityRow utilityRow { theme, processor.parameters, abState };
-    VersionWindowGui versionWindow { processor, theme };
-    MPresetManager presetManager { processor };
+    ControlsRow controlsRow { theme, plugin.parameters };
+    UtilityRow utilityRow { theme, plugin.parameters, abState };
+    VersionWindowGui versionWindow { plugin, theme };
+    MPresetManager presetManager { plugin };
 
-    PluginState::SliderAttachment trimAttachment { processor.parameters, ParameterId::trim,
+    PluginState::SliderAttachment trimAttachment { plugin.parameters, ParameterId::trim,
                                                    meteringRegion.loudnessPanel.trimSlider };
     juce::Image overlaySnapshot;
     SafePointer<juce::DialogWindow> userGuideDialog;
     bool referenceAwaitsPreparation = false;
+    bool isSizeRestored = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginEditor)
 };

@@ -66,8 +66,8 @@ void PluginEditor::showUserGuideNotFound()
 
 void PluginEditor::setDefaultSize()
 {
-    saveSizeAsDefault (processor.presetStore, getWidth(), getHeight());
+    saveSizeAsDefault (plugin.presetStore, getWidth(), getHeight());
     storeSize();
-    processor.pendingHostDisplayUpdate = 1;
+    plugin.pendingHostDisplayUpdate = 1;
 }
 } // namespace k47

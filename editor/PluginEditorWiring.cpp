@@ -17,7 +17,7 @@ void PluginEditor::reloadPreferences()
 
     // Setting it throws the sensor's adaptation back, and merely opening the window must not change the sound.
     if (! exactlyEqual (skyTau, LoudnessSensor::defaultTauSeconds))
-        processor.setSkyTau (skyTau);
+        plugin.setSkyTau (skyTau);
 }
 
 void PluginEditor::connectPreferences()
@@ -41,7 +41,7 @@ void PluginEditor::connectPreferences()
     utilityRow.onSkyTauChange = [this] (float seconds)
     {
         preferences.setSkyTau (seconds);
-        processor.setSkyTau (seconds);
+        plugin.setSkyTau (seconds);
     };
 }
 
@@ -61,12 +61,12 @@ void PluginEditor::connectInputMeter()
 {
     meteringRegion.inputMeter.dataSource = [this] (InputMeter& meter)
     {
-        meter.setLevels (processor.inputLevelLeftDb, processor.inputLevelRightDb);
-        meter.setPeaks (processor.meters.inputPeakDb (Side::left), processor.meters.inputPeakDb (Side::right));
+        meter.setLevels (plugin.inputLevelLeftDb, plugin.inputLevelRightDb);
+        meter.setPeaks (plugin.meters.inputPeakDb (Side::left), plugin.meters.inputPeakDb (Side::right));
     };
 
     meteringRegion.inputMeter.onPeakReset = [this] (bool isRight)
-    { processor.meters.resetInputPeak (isRight ? Side::right : Side::left); };
+    { plugin.meters.resetInputPeak (isRight ? Side::right : Side::left); };
 }
 
 void PluginEditor::connectGRStrip()
@@ -75,12 +75,12 @@ void PluginEditor::connectGRStrip()
 
     strip.dataSource = [this]
     {
-        const auto reduction = processor.readGainReduction();
+        const auto reduction = plugin.readGainReduction();
         return GRStrip::GRSample { reduction.slow, reduction.total };
     };
 
-    strip.onRangeChanged = [this] (int rangeDb) { processor.setExtraProperty (rangeDb, ExtraKey::grStripMaxRange); };
-    strip.setRangeDb (readStoredInteger (processor.getExtraProperty (ExtraKey::grStripMaxRange)));
+    strip.onRangeChanged = [this] (int rangeDb) { plugin.setExtraProperty (rangeDb, ExtraKey::grStripMaxRange); };
+    strip.setRangeDb (readStoredInteger (plugin.getExtraProperty (ExtraKey::grStripMaxRange)));
 }
 
 void PluginEditor::connectLoudnessPanel()
@@ -89,7 +89,7 @@ void PluginEditor::connectLoudnessPanel()
 
     panel.dataSource = [this] (LoudnessPanel& panelToRefresh) { refreshLoudnessPanel (panelToRefresh); };
     panel.onReset = [this] (LoudnessPanel::ResetTarget target) { resetReading (target); };
-    panel.on51ReferenceToggled = [this] (bool isOn) { processor.setMeterReference51 (isOn); };
+    panel.on51ReferenceToggled = [this] (bool isOn) { plugin.setMeterReference51 (isOn); };
 
     restoreMeterReference();
     refreshChannelLayout (panel);
@@ -98,18 +98,17 @@ void PluginEditor::connectLoudnessPanel()
 /** Until it is prepared, the processor refuses the reference on any layout and would store that refusal. */
 void PluginEditor::restoreMeterReference()
 {
-    referenceAwaitsPreparation = ! processor.meterReference51Allowed
-                                 && hasChannelsBeyondFivePointOne (processor.getChannelLayoutOfBus (true, 0));
+    referenceAwaitsPreparation =
+        ! plugin.meterReference51Allowed && hasChannelsBeyondFivePointOne (plugin.getChannelLayoutOfBus (true, 0));
 
     if (! referenceAwaitsPreparation)
-        processor.setMeterReference51 (readStoredInteger (processor.getExtraProperty (ExtraKey::meterReference51))
-                                       == 1);
+        plugin.setMeterReference51 (readStoredInteger (plugin.getExtraProperty (ExtraKey::meterReference51)) == 1);
 }
 
 void PluginEditor::resetReading (LoudnessPanel::ResetTarget target)
 {
-    using enum LoudnessPanel::ResetTarget;
-    auto& meters = processor.meters;
+    using enum LoudnessResetTarget;
+    auto& meters = plugin.meters;
 
     switch (target)
     {
@@ -136,7 +135,7 @@ void PluginEditor::resetReading (LoudnessPanel::ResetTarget target)
 }
 
 //==============================================================================
-/** The panel's tick also drives everything else that follows the processor. */
+/** The panel's tick also drives everything else that follows the plugin. */
 void PluginEditor::refreshLoudnessPanel (LoudnessPanel& panel)
 {
     if (referenceAwaitsPreparation)
@@ -150,16 +149,16 @@ void PluginEditor::refreshLoudnessPanel (LoudnessPanel& panel)
 
 void PluginEditor::refreshChannelLayout (LoudnessPanel& panel)
 {
-    const auto name = processor.getChannelLayoutName();
+    const auto name = plugin.getChannelLayoutName();
 
     headerBar.setLayoutText (name);
-    panel.setLayout (name == "STEREO", processor.meters.hasLfe());
-    panel.setReference51State (processor.meterReference51Allowed, processor.meterReference51);
+    panel.setLayout (name == "STEREO", plugin.meters.hasLfe());
+    panel.setReference51State (plugin.meterReference51Allowed, plugin.meterReference51);
 }
 
 void PluginEditor::refreshReadings (LoudnessPanel& panel) const
 {
-    const auto& meters = processor.meters;
+    const auto& meters = plugin.meters;
 
     panel.setReadings ({
         .samplePeak = meters.samplePeakDb(),
@@ -183,17 +182,17 @@ void PluginEditor::refreshReadings (LoudnessPanel& panel) const
 
 void PluginEditor::switchMatchOffIfRequested()
 {
-    auto& match = *processor.parameters.getParameter (ParameterId::match);
+    auto& match = *plugin.parameters.getParameter (ParameterId::match);
 
-    if (processor.meters.matchOffRequest.exchange (false) && isSwitchOn (match.getValue()))
+    if (plugin.meters.matchOffRequest.exchange (false) && isSwitchOn (match.getValue()))
         match.setValueNotifyingHost (0.0f);
 }
 
 void PluginEditor::refreshKnobs()
 {
-    const double bpm = processor.hostBpm;
+    const double bpm = plugin.hostBpm;
 
     controlsRow.foresightKnob.setHostTempo (bpm > 0.0 && std::isfinite (bpm) ? std::optional (bpm) : std::nullopt);
-    controlsRow.gainKnob.setLimiting (processor.limiting);
+    controlsRow.gainKnob.setLimiting (plugin.limiting);
 }
 } // namespace k47

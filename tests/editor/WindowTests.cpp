@@ -50,6 +50,20 @@ TEST_F (Window, KeepsItsShapeWhenResizedAndItsSizeWhenReopened)
     EXPECT_NEAR (the<TooltipStrip>().getBoundsInParent().getBottom(), 732, 1);
 }
 
+TEST_F (Window, KeepsItsSizeInAProjectSavedWhileItIsOpen)
+{
+    // Some hosts save the project before they destroy the hidden editor.
+    open();
+    editor->setSize (1000, 740);
+    const auto project = saveState (*processor);
+    close();
+
+    processor = makePreparedProcessor();
+    processor->restoreState (project);
+    open();
+    EXPECT_EQ (editor->getLocalBounds().toString(), "0 0 1000 740");
+}
+
 TEST_F (Window, OpensWithinItsLimitsWhateverWidthIsStored)
 {
     const std::pair<juce::var, int> cases[] {
