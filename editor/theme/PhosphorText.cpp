@@ -121,6 +121,27 @@ struct Line
     juce::Path symbols;
     float width = 0.0f;
 };
+
+/** The text with each control character, which no font can show, as a space. */
+juce::String printable (const juce::String& text)
+{
+    const auto isControl = [] (juce::juce_wchar c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); };
+    auto hasControl = false;
+
+    for (const auto c : text)
+        hasControl = hasControl || isControl (c);
+
+    if (! hasControl)
+        return text;
+
+    juce::String shown;
+    shown.preallocateBytes (text.getNumBytesAsUTF8());
+
+    for (const auto c : text)
+        shown += isControl (c) ? juce::juce_wchar (' ') : c;
+
+    return shown;
+}
 } // namespace
 
 bool containsDrawnSymbol (const juce::String& text)
@@ -130,14 +151,16 @@ bool containsDrawnSymbol (const juce::String& text)
 
 float measurePhosphorText (const juce::Font& font, const juce::String& text)
 {
-    return Line (font, text, {}).width;
+    return Line (font, printable (text), {}).width;
 }
 
 void drawPhosphorText (juce::Graphics& g,
-                       const juce::String& text,
+                       const juce::String& anyText,
                        juce::Rectangle<float> area,
                        juce::Justification justification)
 {
+    const auto text = printable (anyText);
+
     if (! containsDrawnSymbol (text))
     {
         g.drawText (text, area, justification, false);

@@ -10,10 +10,12 @@ namespace k47
 /** Whether the text holds a character that only drawPhosphorText can show. */
 bool containsDrawnSymbol (const juce::String& text);
 
-/** The width of one line of text, white space and symbols included. */
+/** The width of one line of text, white space and symbols included, as drawPhosphorText draws it. */
 float measurePhosphorText (const juce::Font& font, const juce::String& text);
 
-/** Graphics::drawText without an ellipsis, in the current font and colour, but able to show the symbols. */
+/** Graphics::drawText without an ellipsis, in the current font and colour, but able to show the symbols. Control
+    characters, which a damaged name may hold, show as spaces.
+*/
 void drawPhosphorText (juce::Graphics& g,
                        const juce::String& text,
                        juce::Rectangle<float> area,

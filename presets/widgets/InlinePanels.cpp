@@ -83,7 +83,10 @@ void SaveAsInlinePanel::showWithName (const juce::String& name)
 
 void SaveAsInlinePanel::resized()
 {
-    editor.applyFontToAllText (browserFont (theme, nameFontHeight * static_cast<float> (getHeight())));
+    // Before the browser is laid out the panel has no height, and a font needs one.
+    if (getHeight() > 0)
+        editor.applyFontToAllText (browserFont (theme, nameFontHeight * static_cast<float> (getHeight())));
+
     editor.setBounds (portionOf (*this, { 0.2f, 0.2f, 0.6f, 0.2f }));
     placeButtons (true);
 }

@@ -92,7 +92,14 @@ TEST_P (Lettering, IsSetInTheEmbeddedFont)
 TEST_P (Lettering, GivesEverySymbolAShapeOfItsOwn)
 {
     const auto capital = inkOf ("H").bounds;
-    std::vector<Ink> seen { inkOf (juce::String::charToString (0x10ff)) }; // what a missing glyph looks like
+    std::vector<Ink> seen;
+
+    // What a missing glyph looks like. JUCE 8 looks for it in the system's fonts, and where it has its assertions,
+    // stops at a glyph that none of them has.
+#if JUCE_MAJOR_VERSION < 8 || ! defined(JUCE_DEBUG)
+    seen.push_back (inkOf (juce::String::charToString (0x10ff)));
+#endif
+    const auto missingGlyphs = static_cast<std::ptrdiff_t> (seen.size());
 
     for (const auto symbol : utf8 ("△→τ✔✘★☆≈−—©"))
     {
@@ -103,9 +110,17 @@ TEST_P (Lettering, GivesEverySymbolAShapeOfItsOwn)
         EXPECT_TRUE (capital.expanded (4.0f, 3.0f).contains (ink.bounds)) << ink.bounds.toString();
 
         // A monospaced font may well draw its two dashes alike.
-        EXPECT_EQ (std::count (seen.begin(), symbol == 0x2014 ? seen.begin() + 1 : seen.end(), ink), 0);
+        const auto compared = symbol == 0x2014 ? seen.begin() + missingGlyphs : seen.end();
+        EXPECT_EQ (std::count (seen.begin(), compared, ink), 0);
         seen.push_back (ink);
     }
+}
+
+TEST_P (Lettering, ShowsControlCharactersAsSpaces)
+{
+    // A damaged name in a state may hold them; no font can show them.
+    EXPECT_EQ (inkOf (juce::String ("A\n\t\x01") + "B"), inkOf ("A   B"));
+    EXPECT_EQ (inkOf (utf8 ("\x1f★")), inkOf (utf8 (" ★")));
 }
 
 TEST_P (Lettering, KeepsSymbolsInLineWithTheirWords)
