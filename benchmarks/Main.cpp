@@ -99,6 +99,12 @@ int main (int argc, char** argv)
 
     const auto scratch = juce::File::createTempFile ("k47");
     const k47::ScopedStandInFolders standIn (scratch);
+
+#if JUCE_LINUX
+    // The framework asks the desktop's settings program for its theme, and that keeps a cache in the home folder.
+    setenv ("HOME", scratch.getFullPathName().toRawUTF8(), 1);
+    setenv ("XDG_CACHE_HOME", scratch.getChildFile (".cache").getFullPathName().toRawUTF8(), 1);
+#endif
     const k47::ScopedApplication application;
 
     k47::benchmarks::Table table;
