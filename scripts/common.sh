@@ -4,8 +4,8 @@ build_packages=(ccache cmake g++ juce-modules-source libbenchmark-dev libebur128
                 libxcursor-dev libxrender-dev ninja-build pkg-config)
 
 # Whatever opens a window needs a display, and the framework's own dialogs need one system font. JUCE 8 falls back
-# on the system's fonts for letters that ours lack, such as those of the tests' Chinese preset names.
-display_packages=(fonts-dejavu-core fonts-wqy-microhei xauth xvfb)
+# on the system's fonts for letters that ours lack, such as the Chinese and the emoji of the tests' preset names.
+display_packages=(fonts-dejavu-core fonts-symbola fonts-wqy-microhei xauth xvfb)
 
 # Installs those of the named packages that are missing.
 install_packages() {

@@ -88,6 +88,7 @@ TEST_F (BrowserWidgets, AToastFadesInAndGoesByItself)
 TEST_F (BrowserWidgets, AWarningNeverWaitsForItsAnswer)
 {
     // A box that waited would turn the message loop until it is answered: this answers it there.
+    openBrowser();
     auto isShowing = true;
     auto answeredWhileShowing = false;
     std::function<void()> answerAWaitingBox = [&]
