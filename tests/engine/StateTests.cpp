@@ -83,6 +83,44 @@ TEST (State, IgnoresBytesThatAreNoState)
     }
 }
 
+TEST (State, RefusesAnElementWithSoManyAttributesThatSavingItWouldStallTheHost)
+{
+    const auto stateWith = [] (int numAttributes)
+    {
+        std::string text = "<K47Orvane><PARAM id='qx_k47_grip_s' value='20'";
+
+        for (int i = 0; i < numAttributes; ++i)
+            text += " a" + std::to_string (i) + "=''";
+
+        return makeStateBytes (text + "/></K47Orvane>");
+    };
+
+    const auto processor = makeProcessor();
+    ASSERT_TRUE (processor->restoreState (stateWith (20)));
+    EXPECT_EQ (getParameter (*processor, ParameterId::grip), 20.0f);
+
+    setParameter (*processor, ParameterId::grip, 30.0f);
+    const auto before = saveState (*processor);
+    ASSERT_FALSE (processor->restoreState (stateWith (100000))); // saving it took tens of seconds
+    EXPECT_EQ (saveState (*processor), before);
+}
+
+TEST (State, RefusesDuplicateAttributesRatherThanChangeAParameterOnTheRoundTrip)
+{
+    const auto processor = makeProcessor();
+    setParameter (*processor, ParameterId::grip, 30.0f);
+    const auto before = saveState (*processor);
+
+    for (const auto* element : { R"(<PARAM id="qx_k47_grip_s" value="50" value="1"/>)",
+                                 R"(<PARAM id="qx_k47_grip_s" id="qx_k47_gain_s" value="3"/>)",
+                                 R"(<EXTRA id="qx_k47_presetname" value="A" id='qx_k47_version'/>)" })
+    {
+        EXPECT_FALSE (processor->restoreState (makeStateBytes (std::string ("<K47Orvane>") + element + "</K47Orvane>")))
+            << element;
+        EXPECT_EQ (saveState (*processor), before) << element;
+    }
+}
+
 TEST (State, AdoptsAForeignRootAndGivesMissingOrSenselessValuesTheirDefaults)
 {
     const auto processor = makeProcessor();
