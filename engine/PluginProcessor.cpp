@@ -132,12 +132,7 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 bool PluginProcessor::restoreState (const juce::MemoryBlock& bytes)
 {
     const auto xml = parseStateBytes (bytes);
-
-    if (xml == nullptr)
-        return false;
-
-    parameters.restoreSnapshot (juce::ValueTree::fromXml (*xml));
-    return true;
+    return xml != nullptr && parameters.restoreSnapshot (juce::ValueTree::fromXml (*xml));
 }
 
 void PluginProcessor::setExtraProperty (const juce::var& value, const juce::String& key, const juce::String& section)

@@ -83,6 +83,43 @@ TEST (State, IgnoresBytesThatAreNoState)
     }
 }
 
+TEST (State, TakesOnlyStatesWhoseSaveItCanTakeBack)
+{
+    // The save adds the parameters that a state lacks, and writes some characters longer than they came.
+    const std::pair<const char*, std::string> fillers[] { { "plain", "x" }, { "escaped", "\"\xc3\xb6\n" } };
+    const auto nameOfAPreset = juce::String::repeatedString ("Folder/", 36) + "Preset";
+    int numTaken = 0;
+
+    for (const auto& [name, filler] : fillers)
+    {
+        for (const auto roomLeft : { 0, 100, 1 << 12, 1 << 15, 1 << 17 })
+        {
+            const std::string start = "<K47Orvane><EXTRA id='filler' value='", end = "'/></K47Orvane>";
+            const auto length = maxStateBytes - 9 - static_cast<size_t> (roomLeft) - start.size() - end.size();
+            const auto bytes =
+                makeStateBytes (start + repeated (filler, static_cast<int> (length / filler.size())) + end);
+            const auto processor = makeProcessor();
+            const auto before = saveState (*processor);
+
+            if (! processor->restoreState (bytes))
+            {
+                EXPECT_EQ (saveState (*processor), before) << name << ", " << roomLeft;
+                continue;
+            }
+
+            ++numTaken;
+            processor->setExtraProperty (nameOfAPreset, ExtraKey::presetName);
+            processor->setExtraProperty (780, ExtraKey::windowWidth);
+            const auto saved = saveState (*processor);
+            const auto reloaded = makeProcessor();
+            EXPECT_TRUE (reloaded->restoreState (saved)) << name << ", " << roomLeft;
+            EXPECT_EQ (saveState (*reloaded), saved) << name << ", " << roomLeft;
+        }
+    }
+
+    EXPECT_GE (numTaken, 2);
+}
+
 TEST (State, RefusesAnElementWithSoManyAttributesThatSavingItWouldStallTheHost)
 {
     const auto stateWith = [] (int numAttributes)
