@@ -158,6 +158,44 @@ TEST (State, RefusesDuplicateAttributesRatherThanChangeAParameterOnTheRoundTrip)
     }
 }
 
+TEST (State, NeverSavesANonFiniteValueButTheOneThatTheAudioKeepsUsing)
+{
+#if JUCE_DEBUG
+    GTEST_SKIP() << "The framework's assertions stop such a value before it reaches the plug-in";
+#endif
+
+    const auto processor = makeProcessor();
+    const std::pair<const char*, float> heard[] {
+        { ParameterId::gain, 3.0f },
+        { ParameterId::grip, 30.0f },
+        { ParameterId::bypass, 1.0f },
+    };
+
+    for (const auto& [id, value] : heard)
+    {
+        setParameter (*processor, id, value);
+
+        // As the host's side of the wrapper does.
+        auto& parameter = *processor->parameters.getParameter (id);
+        parameter.setValue (std::numeric_limits<float>::quiet_NaN());
+        parameter.sendValueChangedMessageToListeners (parameter.getValue());
+    }
+
+    const auto saved = saveState (*processor);
+    const auto xml = parseStateBytes (saved);
+    ASSERT_NE (xml, nullptr);
+
+    for (const auto* child : xml->getChildIterator())
+        EXPECT_TRUE (std::isfinite (std::strtod (child->getStringAttribute (StateName::value).toRawUTF8(), nullptr)))
+            << child->getStringAttribute (StateName::id);
+
+    const auto reloaded = makeProcessor();
+    ASSERT_TRUE (reloaded->restoreState (saved));
+
+    for (const auto& [id, value] : heard)
+        EXPECT_EQ (getParameter (*reloaded, id), value) << id;
+}
+
 TEST (State, AdoptsAForeignRootAndGivesMissingOrSenselessValuesTheirDefaults)
 {
     const auto processor = makeProcessor();
