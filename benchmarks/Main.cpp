@@ -30,6 +30,7 @@ constexpr Target targets[] {
     { "meter repaints, green", 10.0 },
     { "2,000 presets: open the browser", 100.0 },
     { "2,000 presets: step", 100.0 },
+    { "state: 100,000 attributes, restore and save", 100.0 },
 };
 
 /** Prints one line for each benchmark. Its figure is its only counter, whose name is the unit, or else its time. */

@@ -114,13 +114,25 @@ void PluginProcessor::setMatch (bool shouldBeOn) noexcept
 //==============================================================================
 void PluginProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
-    const auto snapshot = parameters.takeSnapshot();
+    auto snapshot = parameters.takeSnapshot();
+    replaceNonFiniteValues (snapshot);
 
     if (auto match = snapshot.getChildWithProperty (StateName::id, ParameterId::match); match.isValid())
         match.setProperty (StateName::value, 0.0, nullptr);
 
     if (const auto xml = snapshot.createXml())
         destination = toStateBytes (*xml);
+}
+
+/** A host may set a parameter to a value that is not a number. The audio goes on with the last value that was one,
+    which is what the project should bring back.
+*/
+void PluginProcessor::replaceNonFiniteValues (juce::ValueTree& snapshot)
+{
+    for (auto child : snapshot)
+        if (const auto* mirror = findMirror (child[StateName::id].toString());
+            mirror != nullptr && ! std::isfinite (static_cast<double> (child[StateName::value])))
+            child.setProperty (StateName::value, mirror->load(), nullptr);
 }
 
 void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -132,12 +144,7 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 bool PluginProcessor::restoreState (const juce::MemoryBlock& bytes)
 {
     const auto xml = parseStateBytes (bytes);
-
-    if (xml == nullptr)
-        return false;
-
-    parameters.restoreSnapshot (juce::ValueTree::fromXml (*xml));
-    return true;
+    return xml != nullptr && parameters.restoreSnapshot (juce::ValueTree::fromXml (*xml));
 }
 
 void PluginProcessor::setExtraProperty (const juce::var& value, const juce::String& key, const juce::String& section)

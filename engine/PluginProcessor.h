@@ -66,7 +66,7 @@ public:
     void processBlockBypassed (juce::AudioBuffer<double>&, juce::MidiBuffer&) override {}
 
     //==============================================================================
-    /** Match is always saved as off. */
+    /** Match is always saved as off, and a parameter that a host set to no number at all as its last number. */
     void getStateInformation (juce::MemoryBlock& destination) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
@@ -126,6 +126,7 @@ private:
 
     static PluginState::ParameterLayout createParameterLayout();
     std::atomic<float>* findMirror (const juce::String& parameterId) noexcept;
+    void replaceNonFiniteValues (juce::ValueTree& snapshot);
     void setMatch (bool shouldBeOn) noexcept;
 
     juce::AudioChannelSet getMainLayout() const;

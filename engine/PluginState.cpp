@@ -1,6 +1,7 @@
 #include "engine/PluginState.h"
 
 #include "engine/Parameters.h"
+#include "engine/StateBytes.h"
 #include "platform/Framework.h"
 
 namespace k47
@@ -8,6 +9,11 @@ namespace k47
 namespace
 {
 constexpr int maxActionsPerUndoStep = 64;
+
+/** What a state may grow by after it is restored: its parameter values written at their longest, and the extra
+    properties that the plug-in writes by itself, of which the path of the current preset is the longest.
+*/
+constexpr size_t roomToGrow = 16 * 1024;
 
 juce::ValueTree makeEntry (const juce::String& type, const juce::String& id, const juce::var& value)
 {
@@ -51,9 +57,9 @@ juce::ValueTree makeDefaultState()
     return tree;
 }
 
+/** Gives every parameter a child with a legal value. The framework finds it by its ID alone, whatever its type. */
 void makeParameterValuesLegal (juce::ValueTree& tree)
 {
-    // The framework goes by a child's ID alone, whatever its type.
     for (auto child : tree)
     {
         if (const auto* info = findParameterInfo (child[StateName::id].toString().toRawUTF8()))
@@ -64,6 +70,20 @@ void makeParameterValuesLegal (juce::ValueTree& tree)
             child.setProperty (StateName::value, legal, nullptr);
         }
     }
+
+    // The framework would add these without a value, and only once they had changed save one.
+    for (const auto& info : parameterTable)
+        if (! tree.getChildWithProperty (StateName::id, info.id).isValid())
+            tree.appendChild (makeEntry (StateName::parameter, info.id, info.defaultValue), nullptr);
+}
+
+/** Whether the tree, once restored, saves to bytes that a restore takes again. Its save may be longer than the bytes
+    it came from: characters such as quotes and any beyond ASCII are written as references.
+*/
+bool savesWithinTheLimit (const juce::ValueTree& tree)
+{
+    const auto xml = tree.createXml();
+    return xml != nullptr && toStateBytes (*xml).getSize() + roomToGrow <= maxStateBytes;
 }
 } // namespace
 
@@ -85,14 +105,18 @@ juce::ValueTree PluginState::takeSnapshot()
     return copyState();
 }
 
-void PluginState::restoreSnapshot (const juce::ValueTree& snapshot)
+bool PluginState::restoreSnapshot (const juce::ValueTree& snapshot)
 {
     auto tree = snapshot.createCopy();
     makeParameterValuesLegal (tree);
 
+    if (! savesWithinTheLimit (tree))
+        return false;
+
     const juce::ScopedLock scopedLock (lock);
     replaceState (tree);
     settleSwitches();
+    return true;
 }
 
 /** The framework takes a switch that a host left at 0.3 for off already, and so leaves it there. */

@@ -41,9 +41,10 @@ public:
     juce::ValueTree takeSnapshot();
 
     /** Replaces the whole tree by a copy of any valid one, and clears the undo history. A parameter that it lacks,
-        or whose value is not finite, returns to its default.
+        or whose value is not finite, returns to its default. False, and nothing changes, if the tree would save to
+        more than a state may hold, with room to spare for the extra properties.
     */
-    void restoreSnapshot (const juce::ValueTree& snapshot);
+    bool restoreSnapshot (const juce::ValueTree& snapshot);
 
     /** Keys and sections are compared ignoring case. */
     void setExtraProperty (const juce::var& value, const juce::String& key, const juce::String& section);

@@ -11,10 +11,13 @@ namespace
 constexpr size_t lengthOffset = 4;
 constexpr size_t textOffset = 8;
 
-/** Accepts only the XML that a tree of properties can be written as: elements with attributes, moderately nested.
+/** Accepts only the XML that a tree of properties can be written as: elements with a few attributes of different
+    names, moderately nested.
 
     The framework's parser trusts its input. It recurses once for each level of nesting and of entity, reads past the
-    end of a broken character reference, and allocates whatever size a "base64:" attribute claims.
+    end of a broken character reference, and allocates whatever size a "base64:" attribute claims. It also takes an
+    attribute twice, and the tree then restores the first and saves the last. Writing an element's attributes takes
+    time that grows with the square of their number: tens of seconds for 100,000.
 */
 class XmlScreen
 {
@@ -23,6 +26,27 @@ public:
 
 private:
     static constexpr int maxDepth = 32;
+    static constexpr size_t maxAttributes = 64; // ours have two
+
+    /** One element's attribute names, which must all differ. */
+    class AttributeNames
+    {
+    public:
+        bool add (std::string_view name)
+        {
+            const auto end = names.begin() + count;
+
+            if (count == names.size() || std::find (names.begin(), end, name) != end)
+                return false;
+
+            names[count++] = name;
+            return true;
+        }
+
+    private:
+        std::array<std::string_view, maxAttributes> names;
+        size_t count = 0;
+    };
 
     explicit XmlScreen (std::string_view text) : rest (text) {}
 
@@ -34,15 +58,17 @@ private:
 
     bool element (int depth)
     {
-        if (depth > maxDepth || ! skip ("<") || ! name())
+        if (depth > maxDepth || ! skip ("<") || name().empty())
             return false;
+
+        AttributeNames names;
 
         for (skipSpace(); ! skip (">"); skipSpace())
         {
             if (skip ("/>"))
                 return true;
 
-            if (! attribute())
+            if (! attribute (names))
                 return false;
         }
 
@@ -53,9 +79,9 @@ private:
         return skipPast (">");
     }
 
-    bool attribute()
+    bool attribute (AttributeNames& names)
     {
-        if (rest.starts_with ("base64:") || ! name())
+        if (rest.starts_with ("base64:") || ! names.add (name()))
             return false;
 
         skipSpace();
@@ -100,18 +126,21 @@ private:
         return character > 0 && character <= lastCharacter && skip (";");
     }
 
-    bool name()
+    /** Empty if there is none. */
+    std::string_view name()
     {
         const auto isLetter = [] (char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
         const auto isDigitOrMark = [] (char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':'; };
 
         if (rest.empty() || ! isLetter (rest.front()))
-            return false;
+            return {};
+
+        const auto start = rest;
 
         while (! rest.empty() && (isLetter (rest.front()) || isDigitOrMark (rest.front())))
             rest.remove_prefix (1);
 
-        return true;
+        return start.substr (0, start.size() - rest.size());
     }
 
     /** White space, the declaration and comments. */

@@ -2,6 +2,11 @@
 
 #include "platform/Product.h"
 
+#if ! JUCE_WINDOWS
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace k47
 {
 namespace
@@ -12,10 +17,41 @@ juce::File& standInFolder()
     return folder;
 }
 
+#if ! JUCE_WINDOWS
+/** The framework builds the user's folders on HOME as it finds it: an empty one puts them at the top of the file
+    system, and a relative one under whatever the host's working folder is at the moment. Unset, it asks the account.
+*/
+bool isHomeUsable()
+{
+    const auto* home = std::getenv ("HOME");
+    return home == nullptr || home[0] == '/';
+}
+
+/** The home folder that the account names, or none. */
+juce::File accountHomeFolder()
+{
+    passwd account {};
+    passwd* found = nullptr;
+    std::array<char, 16384> strings {};
+
+    if (getpwuid_r (getuid(), &account, strings.data(), strings.size(), &found) != 0 || found == nullptr
+        || account.pw_dir == nullptr || account.pw_dir[0] != '/')
+        return {};
+
+    return juce::File (juce::CharPointer_UTF8 (account.pw_dir));
+}
+#endif
+
 juce::File userSettingsFolder()
 {
     if (standInFolder() != juce::File())
         return standInFolder().getChildFile ("Settings");
+
+#if ! JUCE_WINDOWS
+    // Where the framework would look with HOME unset.
+    if (! isHomeUsable())
+        return accountHomeFolder().getChildFile (".config");
+#endif
 
     return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
 }
@@ -35,7 +71,8 @@ juce::File sharedDocumentsFolder()
     const auto documents = juce::File::getSpecialLocation (juce::File::commonDocumentsDirectory);
 #else
     // The framework's common Documents folder is /opt, which users cannot write to.
-    const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+    const auto documents =
+        isHomeUsable() ? juce::File::getSpecialLocation (juce::File::userDocumentsDirectory) : juce::File();
 #endif
 
     return documents != juce::File() ? documents : userSettingsFolder();

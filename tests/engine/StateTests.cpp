@@ -83,6 +83,119 @@ TEST (State, IgnoresBytesThatAreNoState)
     }
 }
 
+TEST (State, TakesOnlyStatesWhoseSaveItCanTakeBack)
+{
+    // The save adds the parameters that a state lacks, and writes some characters longer than they came.
+    const std::pair<const char*, std::string> fillers[] { { "plain", "x" }, { "escaped", "\"\xc3\xb6\n" } };
+    const auto nameOfAPreset = juce::String::repeatedString ("Folder/", 36) + "Preset";
+    int numTaken = 0;
+
+    for (const auto& [name, filler] : fillers)
+    {
+        for (const auto roomLeft : { 0, 100, 1 << 12, 1 << 15, 1 << 17 })
+        {
+            const std::string start = "<K47Orvane><EXTRA id='filler' value='", end = "'/></K47Orvane>";
+            const auto length = maxStateBytes - 9 - static_cast<size_t> (roomLeft) - start.size() - end.size();
+            const auto bytes =
+                makeStateBytes (start + repeated (filler, static_cast<int> (length / filler.size())) + end);
+            const auto processor = makeProcessor();
+            const auto before = saveState (*processor);
+
+            if (! processor->restoreState (bytes))
+            {
+                EXPECT_EQ (saveState (*processor), before) << name << ", " << roomLeft;
+                continue;
+            }
+
+            ++numTaken;
+            processor->setExtraProperty (nameOfAPreset, ExtraKey::presetName);
+            processor->setExtraProperty (780, ExtraKey::windowWidth);
+            const auto saved = saveState (*processor);
+            const auto reloaded = makeProcessor();
+            EXPECT_TRUE (reloaded->restoreState (saved)) << name << ", " << roomLeft;
+            EXPECT_EQ (saveState (*reloaded), saved) << name << ", " << roomLeft;
+        }
+    }
+
+    EXPECT_GE (numTaken, 2);
+}
+
+TEST (State, RefusesAnElementWithSoManyAttributesThatSavingItWouldStallTheHost)
+{
+    const auto stateWith = [] (int numAttributes)
+    {
+        std::string text = "<K47Orvane><PARAM id='qx_k47_grip_s' value='20'";
+
+        for (int i = 0; i < numAttributes; ++i)
+            text += " a" + std::to_string (i) + "=''";
+
+        return makeStateBytes (text + "/></K47Orvane>");
+    };
+
+    const auto processor = makeProcessor();
+    ASSERT_TRUE (processor->restoreState (stateWith (20)));
+    EXPECT_EQ (getParameter (*processor, ParameterId::grip), 20.0f);
+
+    setParameter (*processor, ParameterId::grip, 30.0f);
+    const auto before = saveState (*processor);
+    ASSERT_FALSE (processor->restoreState (stateWith (100000))); // saving it took tens of seconds
+    EXPECT_EQ (saveState (*processor), before);
+}
+
+TEST (State, RefusesDuplicateAttributesRatherThanChangeAParameterOnTheRoundTrip)
+{
+    const auto processor = makeProcessor();
+    setParameter (*processor, ParameterId::grip, 30.0f);
+    const auto before = saveState (*processor);
+
+    for (const auto* element : { R"(<PARAM id="qx_k47_grip_s" value="50" value="1"/>)",
+                                 R"(<PARAM id="qx_k47_grip_s" id="qx_k47_gain_s" value="3"/>)",
+                                 R"(<EXTRA id="qx_k47_presetname" value="A" id='qx_k47_version'/>)" })
+    {
+        EXPECT_FALSE (processor->restoreState (makeStateBytes (std::string ("<K47Orvane>") + element + "</K47Orvane>")))
+            << element;
+        EXPECT_EQ (saveState (*processor), before) << element;
+    }
+}
+
+TEST (State, NeverSavesANonFiniteValueButTheOneThatTheAudioKeepsUsing)
+{
+#if JUCE_DEBUG
+    GTEST_SKIP() << "The framework's assertions stop such a value before it reaches the plug-in";
+#endif
+
+    const auto processor = makeProcessor();
+    const std::pair<const char*, float> heard[] {
+        { ParameterId::gain, 3.0f },
+        { ParameterId::grip, 30.0f },
+        { ParameterId::bypass, 1.0f },
+    };
+
+    for (const auto& [id, value] : heard)
+    {
+        setParameter (*processor, id, value);
+
+        // As the host's side of the wrapper does.
+        auto& parameter = *processor->parameters.getParameter (id);
+        parameter.setValue (std::numeric_limits<float>::quiet_NaN());
+        parameter.sendValueChangedMessageToListeners (parameter.getValue());
+    }
+
+    const auto saved = saveState (*processor);
+    const auto xml = parseStateBytes (saved);
+    ASSERT_NE (xml, nullptr);
+
+    for (const auto* child : xml->getChildIterator())
+        EXPECT_TRUE (std::isfinite (std::strtod (child->getStringAttribute (StateName::value).toRawUTF8(), nullptr)))
+            << child->getStringAttribute (StateName::id);
+
+    const auto reloaded = makeProcessor();
+    ASSERT_TRUE (reloaded->restoreState (saved));
+
+    for (const auto& [id, value] : heard)
+        EXPECT_EQ (getParameter (*reloaded, id), value) << id;
+}
+
 TEST (State, AdoptsAForeignRootAndGivesMissingOrSenselessValuesTheirDefaults)
 {
     const auto processor = makeProcessor();
