@@ -40,6 +40,7 @@ PluginEditor::PluginEditor (PluginProcessor& owner)
     connectInputMeter();
     connectGRStrip();
     connectLoudnessPanel();
+    abState.onSwitch = [this] { presetManager.stateReplaced(); };
 
     restoreSize();
     startTimer (housekeepingIntervalMs);
