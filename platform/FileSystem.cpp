@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include "platform/NativePath.h"
+#include "platform/SafeFiles.h"
 
 #if JUCE_WINDOWS
 #include <windows.h>
