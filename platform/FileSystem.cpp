@@ -2,6 +2,7 @@
 
 #include "platform/NativePath.h"
 #include "platform/SafeFiles.h"
+#include "platform/Trash.h"
 
 #include <fstream>
 
@@ -180,22 +181,6 @@ bool isSpeltExactly (const juce::File& file)
     const auto siblings =
         listFolder (file.getParentDirectory(), file.isDirectory() ? EntryKind::folder : EntryKind::file);
     return std::ranges::count (siblings, file.getFileName(), &juce::File::getFileName) > 0;
-}
-
-bool moveToTrash (const juce::File& file)
-{
-#if JUCE_LINUX
-    // The framework would read a name that starts with "~" as somebody's home folder, and move the file there.
-    const auto trash = juce::File ("~/.local/share/Trash/files");
-    auto target = fileNamed (trash, file.getFileName());
-
-    for (int number = 2; isPathTaken (target); ++number)
-        target = fileNamed (trash, juce::String (number) + "-" + file.getFileName());
-
-    return moveWithoutReplacing (file, target);
-#else
-    return file.moveToTrash();
-#endif
 }
 } // namespace
 

@@ -310,6 +310,8 @@ TEST_F (Editing, AFolderIsMadeNamedAndDeleted)
 
 TEST_F (Editing, WhatIsDeletedLandsInTheTrashAndLinksAreNotFollowed)
 {
+    // Like a new account's, the home folder has no trash yet.
+    const auto trash = scratchFolder().getChildFile (".local/share/Trash");
     const auto outside = scratchFolder().getChildFile ("Outside/kept");
     outside.create();
     at ("Sub").createDirectory();
@@ -323,9 +325,6 @@ TEST_F (Editing, WhatIsDeletedLandsInTheTrashAndLinksAreNotFollowed)
     click ("✔");
     EXPECT_TRUE (outside.exists());
 
-    const auto trash = scratchFolder().getChildFile (".local/share/Trash/files");
-    trash.createDirectory();
-
     for (int i = 0; i < 2; ++i)
     {
         addPreset ("~root");
@@ -336,7 +335,9 @@ TEST_F (Editing, WhatIsDeletedLandsInTheTrashAndLinksAreNotFollowed)
     }
 
     EXPECT_EQ (disk(), Texts { "Default" });
-    EXPECT_EQ (trash.getNumberOfChildFiles (juce::File::findFiles), 2);
+    EXPECT_EQ (trash.getChildFile ("files").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 3);
+    EXPECT_EQ (trash.getChildFile ("info").getNumberOfChildFiles (juce::File::findFiles), 3);
+    EXPECT_TRUE (trash.getChildFile ("files/Sub/Link").isSymbolicLink());
 }
 
 TEST_F (Editing, AProtectedFolderReportsEveryFailureAndKeepsTheStar)

@@ -20,9 +20,10 @@ class UserFoldersPerTest final : public testing::EmptyTestEventListener
 #endif
 
 #if JUCE_LINUX
-        // The trash is found through this, and a loaded module knows nothing of our stand-in.
+        // The trash is found through these, and a loaded module knows nothing of our stand-in.
         setenv ("HOME", currentScratchFolder.getFullPathName().toRawUTF8(), 1);
         unsetenv ("XDG_CONFIG_HOME");
+        unsetenv ("XDG_DATA_HOME");
 #endif
     }
 
