@@ -15,6 +15,7 @@ void ABCompareState::select (bool slotA)
     liveSlot() = state.takeSnapshot();
     aActive = slotA;
     state.restoreSnapshot (liveSlot());
+    juce::NullCheckedInvocation::invoke (onSwitch);
 }
 
 void ABCompareState::copyToOther()

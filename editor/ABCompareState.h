@@ -23,6 +23,9 @@ public:
     bool isAActive() const noexcept { return aActive; }
     bool snapshotsDiffer() const { return ! snapshotA.isEquivalentTo (snapshotB); }
 
+    /** Called after a switch has put the other slot in place. */
+    std::function<void()> onSwitch;
+
 private:
     void select (bool slotA);
     juce::ValueTree& liveSlot() noexcept { return aActive ? snapshotA : snapshotB; }

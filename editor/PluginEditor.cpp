@@ -38,6 +38,7 @@ PluginEditor::PluginEditor (PluginProcessor& owner)
     connectInputMeter();
     connectGRStrip();
     connectLoudnessPanel();
+    abState.onSwitch = [this] { presetManager.stateReplaced(); };
 
     restoreSize();
     startTimer (housekeepingIntervalMs);

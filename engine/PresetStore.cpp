@@ -17,12 +17,33 @@ juce::String defaultPresetFileName()
     return juce::String (defaultPresetName) + presetExtension;
 }
 
+bool liesInDraft (const juce::File& file, const juce::File& root)
+{
+    for (auto folder = file.getParentDirectory(); folder.isAChildOf (root); folder = folder.getParentDirectory())
+        if (isDraft (folder))
+            return true;
+
+    return false;
+}
+
+/** Removes on the way the drafts that crashes left. Those of writes in progress, here or in other instances, stay. */
 juce::Array<juce::File> findPresetsInRoot (bool recursively)
 {
+    const auto root = presetRootFolder();
+    juce::Array<juce::File> files;
+
     // A wildcard would heed letter case on some systems and not on others.
-    auto files =
-        presetRootFolder().findChildFiles (juce::File::findFiles, recursively, "*", juce::File::FollowSymlinks::no);
-    files.removeIf ([] (const juce::File& file) { return ! file.hasFileExtension (presetExtension); });
+    for (const auto& entry : juce::RangedDirectoryIterator (root, recursively, "*", juce::File::findFilesAndDirectories,
+                                                            juce::File::FollowSymlinks::no))
+    {
+        const auto file = entry.getFile();
+
+        if (isAbandonedDraft (file))
+            file.deleteRecursively();
+        else if (! entry.isDirectory() && file.hasFileExtension (presetExtension) && ! liesInDraft (file, root))
+            files.add (file);
+    }
+
     return files;
 }
 } // namespace

@@ -28,8 +28,8 @@ public:
     /** Loads the root folder's Default preset into the processor, after writing it if there is none. */
     void scanPresets (PluginProcessor& processor);
 
-    /** Every preset file under the root, at any depth but not through links to folders.
-        Hidden ones, which interrupted writes leave behind, are deleted.
+    /** Every preset file under the root, at any depth but not through links to folders. Hidden ones are deleted, and
+        so are the drafts that crashes left (which every new instance also removes from the root).
     */
     juce::Array<juce::File> findPresetFiles() const;
 

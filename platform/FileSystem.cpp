@@ -1,11 +1,17 @@
 #include "platform/FileSystem.h"
 
 #include "platform/NativePath.h"
+#include "platform/SafeFiles.h"
+#include "platform/Trash.h"
+
+#include <fstream>
 
 #if JUCE_WINDOWS
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace k47
@@ -30,27 +36,151 @@ bool moveInOneStep (const juce::File& source, const juce::File& target)
 #endif
 }
 
+/** Whether the bytes of a file are on the disk, and not only in the system's cache. */
+bool flushToDisk (const fs::path& file)
+{
+#if JUCE_WINDOWS
+    const auto handle = CreateFileW (file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+
+    const auto isFlushed = FlushFileBuffers (handle) != 0;
+    CloseHandle (handle);
+#else
+    const auto descriptor = open (file.c_str(), O_RDONLY | O_CLOEXEC);
+
+    if (descriptor < 0)
+        return false;
+
+    const auto isFlushed = fsync (descriptor) == 0;
+    close (descriptor);
+#endif
+
+    return isFlushed;
+}
+
+/** So that the names in it are on the disk too. Some file systems cannot do that, and need not. */
+void flushFolderToDisk ([[maybe_unused]] const fs::path& folder)
+{
+#if ! JUCE_WINDOWS
+    if (const auto descriptor = open (folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0)
+    {
+        fsync (descriptor);
+        close (descriptor);
+    }
+#endif
+}
+
+bool haveSameBytes (const fs::path& a, const fs::path& b)
+{
+    constexpr std::streamsize chunkSize = 1 << 16;
+    std::ifstream first (a, std::ios::binary), second (b, std::ios::binary);
+    std::vector<char> chunkOfFirst (chunkSize), chunkOfSecond (chunkSize);
+
+    while (first.good() && second.good())
+    {
+        first.read (chunkOfFirst.data(), chunkSize);
+        second.read (chunkOfSecond.data(), chunkSize);
+
+        if (first.gcount() != second.gcount()
+            || ! std::equal (chunkOfFirst.begin(), chunkOfFirst.begin() + first.gcount(), chunkOfSecond.begin()))
+            return false;
+    }
+
+    return first.eof() && second.eof();
+}
+
+std::vector<fs::path> namesIn (const fs::path& folder, std::error_code& error)
+{
+    std::vector<fs::path> names;
+
+    for (fs::directory_iterator entry (folder, error), end; ! error && entry != end; entry.increment (error))
+        names.push_back (entry->path().filename());
+
+    std::ranges::sort (names);
+    return names;
+}
+
+/** Whether the copy holds what the source holds, all the way down, and is on the disk. */
+bool isFaithfulCopy (const fs::path& source, const fs::path& copy)
+{
+    std::error_code error, otherError;
+    const auto type = fs::symlink_status (source, error).type();
+
+    if (error || fs::symlink_status (copy, otherError).type() != type || otherError)
+        return false;
+
+    if (type == fs::file_type::symlink)
+        return fs::read_symlink (source, error) == fs::read_symlink (copy, otherError) && ! error && ! otherError;
+
+    if (type == fs::file_type::regular)
+        return fs::file_size (source, error) == fs::file_size (copy, otherError) && ! error && ! otherError
+               && flushToDisk (copy) && haveSameBytes (source, copy);
+
+    if (type != fs::file_type::directory)
+        return false;
+
+    const auto names = namesIn (source, error);
+
+    if (error || namesIn (copy, otherError) != names || otherError)
+        return false;
+
+    for (const auto& name : names)
+        if (! isFaithfulCopy (source / name, copy / name))
+            return false;
+
+    flushFolderToDisk (copy);
+    return true;
+}
+
+/** Removes a source whose copy is complete. Moving it aside first shows whether it may go at all, and leaves it as it
+    was if it may not.
+*/
+bool removeMovedSource (const juce::File& source)
+{
+    const auto aside = draftFor (source);
+
+    if (! moveInOneStep (source, aside))
+        return false;
+
+    // What resists goes back under its own name. Its copy is whole, so the move has happened all the same.
+    if (! aside.deleteRecursively())
+        moveInOneStep (aside, source);
+
+    return true;
+}
+
+bool moveByCopying (const juce::File& source, const juce::File& target)
+{
+    if (isPathTaken (target))
+        return false;
+
+    const auto draft = draftFor (target);
+    std::error_code error;
+    fs::copy (toPath (source), toPath (draft), fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+
+    if (error || ! isFaithfulCopy (toPath (source), toPath (draft)) || ! moveWithoutReplacing (draft, target))
+    {
+        draft.deleteRecursively();
+        return false;
+    }
+
+    flushFolderToDisk (toPath (target.getParentDirectory()));
+
+    if (removeMovedSource (source))
+        return true;
+
+    target.deleteRecursively();
+    return false;
+}
+
 bool isSpeltExactly (const juce::File& file)
 {
     const auto siblings =
         listFolder (file.getParentDirectory(), file.isDirectory() ? EntryKind::folder : EntryKind::file);
     return std::ranges::count (siblings, file.getFileName(), &juce::File::getFileName) > 0;
-}
-
-bool moveToTrash (const juce::File& file)
-{
-#if JUCE_LINUX
-    // The framework would read a name that starts with "~" as somebody's home folder, and move the file there.
-    const auto trash = juce::File ("~/.local/share/Trash/files");
-    auto target = fileNamed (trash, file.getFileName());
-
-    for (int number = 2; isPathTaken (target); ++number)
-        target = fileNamed (trash, juce::String (number) + "-" + file.getFileName());
-
-    return moveWithoutReplacing (file, target);
-#else
-    return file.moveToTrash();
-#endif
 }
 } // namespace
 
@@ -83,6 +213,27 @@ juce::File resolveLinks (const juce::File& file)
     return path.isEmpty() ? file : juce::File::createFileWithoutCheckingPath (path);
 }
 
+bool areOnOneFileSystem (const juce::File& entry, const juce::File& folder)
+{
+#if JUCE_WINDOWS
+    const auto volumeOf = [] (const juce::File& file)
+    {
+        std::array<wchar_t, MAX_PATH + 1> volume {};
+        const auto found = GetVolumePathNameW (toPath (resolveLinks (file)).c_str(), volume.data(),
+                                               static_cast<DWORD> (volume.size()));
+        return found ? juce::String (volume.data()) : juce::String();
+    };
+
+    return volumeOf (entry.getParentDirectory()).equalsIgnoreCase (volumeOf (folder));
+#else
+    struct stat entryInfo = {}, folderInfo = {};
+
+    // Whatever cannot be asked about is left to the rename to find out.
+    return lstat (toPath (entry).c_str(), &entryInfo) != 0 || stat (toPath (folder).c_str(), &folderInfo) != 0
+           || entryInfo.st_dev == folderInfo.st_dev;
+#endif
+}
+
 bool moveWithoutReplacing (const juce::File& source, const juce::File& target)
 {
     if (! moveInOneStep (source, target))
@@ -100,6 +251,14 @@ bool moveWithoutReplacing (const juce::File& source, const juce::File& target)
 
     moveInOneStep (between, source);
     return false;
+}
+
+bool moveAnywhereWithoutReplacing (const juce::File& source, const juce::File& target)
+{
+    if (areOnOneFileSystem (source, target.getParentDirectory()))
+        return moveWithoutReplacing (source, target);
+
+    return moveByCopying (source, target);
 }
 
 bool copyWithoutReplacing (const juce::File& source, const juce::File& target)

@@ -22,10 +22,21 @@ bool isPathTaken (const juce::File& file);
 /** Where an existing file or folder really lies. */
 juce::File resolveLinks (const juce::File& file);
 
+/** Whether a rename can take this file or folder into that folder. For a link, where the link itself lies counts. */
+bool areOnOneFileSystem (const juce::File& entry, const juce::File& folder);
+
 /** Renames or moves a file or folder, never by copying. It fails if the target is taken by anything but the source
    itself, so a change of letter case works on every system.
 */
 [[nodiscard]] bool moveWithoutReplacing (const juce::File& source, const juce::File& target);
+
+/** Moves a file or folder, onto another file system too. There it is copied, links as links, and the copy is on the
+    disk and compared with the source, byte for byte, before the source is removed. It never replaces anything, and
+    after a failure the source is as it was and the target is still free.
+
+    Should some of a folder resist removal once its copy is whole, that part stays where it was.
+*/
+[[nodiscard]] bool moveAnywhereWithoutReplacing (const juce::File& source, const juce::File& target);
 
 /** Copies a file or a whole folder, completely or not at all. It fails if the target is taken.
     Links inside a folder are copied as links. The target must not lie inside the source.

@@ -28,12 +28,4 @@ inline juce::String toText (const std::filesystem::path& path)
                                                                         : juce::String();
 #endif
 }
-
-/** Where a file is put together before it gets its name. Hidden, and with the target's extension, so that the preset
-    store's clean-up finds one that a crash left.
-*/
-inline juce::File draftFor (const juce::File& target)
-{
-    return fileNamed (target.getParentDirectory(), "." + juce::Uuid().toString() + target.getFileExtension());
-}
 } // namespace k47

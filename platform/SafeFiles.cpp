@@ -6,6 +6,12 @@ namespace k47
 {
 namespace
 {
+constexpr auto draftExtension = ".draft";
+constexpr int uuidLength = 32;
+
+/** Far longer than any write or copy takes, and yet soon enough for what a crash leaves to go unnoticed. */
+constexpr double draftLifetimeSeconds = 60.0 * 60.0;
+
 bool writeNewFile (const juce::File& file, const juce::MemoryBlock& content)
 {
     juce::FileOutputStream stream (file);
@@ -27,6 +33,27 @@ bool renameOver (const juce::File& source, const juce::File& target)
     return ! error;
 }
 } // namespace
+
+juce::File draftFor (const juce::File& target)
+{
+    return fileNamed (target.getParentDirectory(), "." + juce::Uuid().toString() + draftExtension);
+}
+
+bool isDraft (const juce::File& entry)
+{
+    const auto name = entry.getFileName();
+    const auto uuid = name.substring (1, 1 + uuidLength);
+
+    return name.startsWithChar ('.') && name.substring (1 + uuidLength) == draftExtension && uuid.length() == uuidLength
+           && uuid.containsOnly ("0123456789abcdef");
+}
+
+bool isAbandonedDraft (const juce::File& entry)
+{
+    // One from the future, as after the clock was put back, counts as young.
+    const auto age = juce::Time::getCurrentTime() - entry.getLastModificationTime();
+    return isDraft (entry) && age.inSeconds() > draftLifetimeSeconds;
+}
 
 bool writeFileSafely (const juce::File& target, const juce::MemoryBlock& content)
 {

@@ -32,6 +32,9 @@ public:
     /** Hides the red dot, which comes back two seconds later. */
     void clearRedDot();
 
+    /** Call this after something besides the browser has put another state in place, as the A/B compare does. */
+    void stateReplaced() { closeOverwriteQuestion(); }
+
     void paint (juce::Graphics& g) override;
     void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
@@ -91,13 +94,15 @@ private:
     void setCurrentPreset (const juce::File& file);
     juce::String getStoredPresetName() const;
 
-    // Editing. A panel's answer applies to what it was opened for, whatever has been selected since.
+    // Editing. A panel's answer applies to what it was opened for, whatever has been selected since; but the question
+    // whether to save over a preset closes unanswered once another preset is selected or another state put in place.
     void ask (WarningInlinePanel& panel, const juce::String& question, std::function<void()> onConfirm);
     void inform (WarningInlinePanel& panel, const juce::String& message);
     void toggleNamePanel (SaveAsInlinePanel& panel, const juce::String& name);
     Target getSelectedTarget() const;
 
     void confirmOverwrite();
+    void closeOverwriteQuestion();
     void overwritePreset (const juce::File& preset);
     void savePresetAs (const juce::String& name);
     void savePresetTo (const juce::File& file, const Warning& failure);

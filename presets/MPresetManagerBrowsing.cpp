@@ -60,6 +60,7 @@ void MPresetManager::showFavourites (const juce::File& presetToSelect)
 /** Follows every change of the rows, so that a row number never stays selected for another preset. */
 void MPresetManager::selectInList (const juce::File& preset)
 {
+    closeOverwriteQuestion();
     const auto row = listModel.indexOfFile (preset);
 
     list.updateContent();
@@ -151,6 +152,7 @@ bool MPresetManager::loadPresetFile (const juce::File& file)
     if (! processor.restoreState (readStateBytes (file)))
         return false;
 
+    closeOverwriteQuestion();
     setCurrentPreset (file);
     return true;
 }

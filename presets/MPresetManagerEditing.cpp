@@ -48,6 +48,12 @@ void MPresetManager::confirmOverwrite()
              [this, preset] { overwritePreset (preset); });
 }
 
+/** The question is about the state of this moment, and the preset that is selected in it. */
+void MPresetManager::closeOverwriteQuestion()
+{
+    overwritePanel.setVisible (false);
+}
+
 void MPresetManager::overwritePreset (const juce::File& preset)
 {
     if (preset == juce::File())

@@ -62,7 +62,8 @@ bool transferInto (const juce::File& targetFolder, const juce::File& source, Tra
     if (isPathTaken (target))
         return false;
 
-    return transfer == Transfer::move ? moveWithoutReplacing (source, target) : copyWithoutReplacing (source, target);
+    return transfer == Transfer::move ? moveAnywhereWithoutReplacing (source, target)
+                                      : copyWithoutReplacing (source, target);
 }
 
 bool isPresetFolder (const juce::File& folder)

@@ -1,4 +1,7 @@
+#include "engine/StateBytes.h"
+#include "platform/Folders.h"
 #include "platform/Framework.h"
+#include "platform/SafeFiles.h"
 #include "tests/editor/Ink.h"
 #include "tests/editor/WithEditor.h"
 
@@ -96,6 +99,36 @@ TEST_F (Controls, ABKeepsBothSettings)
     EXPECT_FALSE (showsDifferenceDot());
     clickButton ("A");
     EXPECT_NEAR (valueOf (ParameterId::gain), -2.0f, 0.01f);
+}
+
+TEST_F (Controls, TheOverwriteQuestionDoesNotWriteTheOtherABState)
+{
+    const auto pad = fileNamed (presetRootFolder(), juce::String ("Pad") + presetExtension);
+    setParameter (*processor, ParameterId::gain, 3.8f);
+    ASSERT_TRUE (writeFileSafely (pad, saveState (*processor)));
+    setParameter (*processor, ParameterId::gain, 0.0f);
+
+    const auto question = [this]
+    {
+        const auto open = findAll<WarningInlinePanel> (*editor, [] (auto& panel) { return panel.isVisible(); });
+        return open.empty() ? juce::String() : open.front()->getMessage();
+    };
+
+    clickButton ("Default");
+    auto& list = the<MListBox>();
+    user.click (list, list.getRowPosition (list.getPresets().indexOfFile (pad), true).getCentre().toFloat());
+    clickButton ("Save");
+    ASSERT_EQ (question(), "Overwrite the preset 'Pad'?");
+
+    clickButton ("B");
+    EXPECT_EQ (question(), "");
+
+    if (question().isNotEmpty())
+        clickButton ("✔");
+
+    const auto reader = makeProcessor();
+    ASSERT_TRUE (reader->restoreState (readStateBytes (pad)));
+    EXPECT_FLOAT_EQ (getParameter (*reader, ParameterId::gain), 3.8f);
 }
 
 TEST_F (Controls, HelpStripExplainsWhatTheMouseIsOver)

@@ -4,6 +4,8 @@
 #include "tests/support/Processors.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <filesystem>
+
 namespace k47::test
 {
 namespace
@@ -24,6 +26,13 @@ juce::Array<juce::File> everythingIn (const juce::File& folder)
 juce::File inRoot (const juce::String& path)
 {
     return presetRootFolder().getChildFile (path);
+}
+
+void makeADayOld (const juce::File& entry)
+{
+    namespace fs = std::filesystem;
+    fs::last_write_time (entry.getFullPathName().toStdString(),
+                         fs::file_time_type::clock::now() - std::chrono::hours (24));
 }
 
 TEST (PresetStore, WritesTheDefaultPresetUnlessTheRootItselfHasOne)
@@ -78,6 +87,37 @@ TEST (PresetStore, ListsPresetsAtAnyDepthAndDeletesHiddenOnes)
     EXPECT_EQ (PresetStore().findPresetFiles(), juce::Array { visible });
     EXPECT_FALSE (hidden.exists());
     EXPECT_TRUE (other.exists());
+}
+
+TEST (PresetStore, TheCleanUpLeavesDraftsAloneUntilACrashHasClearlyLeftThem)
+{
+    const auto lead = writePresetWithGain6 (inRoot ("A/Lead.K47Preset"));
+    const auto hidden = writePresetWithGain6 (inRoot ("A/.Lead.K47Preset"));
+
+    // Another instance is saving over Lead at this moment, and others crashed doing so, or in copying a folder.
+    const auto inProgress = draftFor (lead), leftByACrash = draftFor (lead);
+    const auto copyLeftByACrash = draftFor (inRoot ("A/Copy"));
+
+    for (const auto& draft : { inProgress, leftByACrash })
+        ASSERT_TRUE (draft.replaceWithText ("half a preset"));
+
+    writePresetWithGain6 (copyLeftByACrash.getChildFile ("Copied.K47Preset"));
+
+    for (const auto& draft : { leftByACrash, copyLeftByACrash })
+        makeADayOld (draft);
+
+    EXPECT_EQ (PresetStore().findPresetFiles(), juce::Array { lead });
+    EXPECT_TRUE (inProgress.existsAsFile());
+    EXPECT_FALSE (hidden.exists());
+    EXPECT_FALSE (leftByACrash.exists());
+    EXPECT_FALSE (copyLeftByACrash.exists());
+
+    // So does every new instance, in the root.
+    const auto leftInTheRoot = draftFor (inRoot ("Pad.K47Preset"));
+    ASSERT_TRUE (leftInTheRoot.replaceWithText ("half a preset"));
+    makeADayOld (leftInTheRoot);
+    makeProcessor();
+    EXPECT_FALSE (leftInTheRoot.exists());
 }
 
 TEST (PresetStore, DeletesNothingThroughALink)

@@ -3,6 +3,11 @@
 #include "presets/DragDescription.h"
 #include "tests/presets/BrowserTest.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OtherFileSystem.h"
+
+#if ! JUCE_WINDOWS
+#include <sys/stat.h>
+#endif
 
 namespace k47::test
 {
@@ -194,6 +199,75 @@ TEST_F (Dropping, ACopyOnAFullDiskLeavesNothingBehind)
     dropWithShift (preset ("A/X"), pointOnFolder ("B"));
     EXPECT_EQ (takeWarnings(), Texts { "Copy Preset: Some files could not be copied." });
     EXPECT_EQ (disk(), before);
+}
+
+TEST_F (Dropping, PresetsAndFoldersMoveAcrossFileSystems)
+{
+    const OtherFileSystem drive;
+
+    if (drive.folder() == juce::File() || ! makeLink (at ("Drive"), drive.folder()))
+        GTEST_SKIP() << "There is no other file system to link to";
+
+    addPreset ("A", 1.0f);
+    addPreset ("B", 2.0f);
+    addPreset ("Sub/Deep/C", 3.0f);
+    addPreset ("Drive/B", 4.0f);
+    openBrowser();
+
+    dragPreset ("A", pointOnFolder ("Drive"));
+    EXPECT_EQ (takeWarnings(), Texts());
+    clickFolder ("Presets");
+    dragPreset ("B", pointOnFolder ("Drive"));
+    EXPECT_EQ (takeWarnings(), Texts { "Move Preset: Some files could not be moved." });
+    dragFolder ("Sub", pointOnFolder ("Drive"));
+    EXPECT_EQ (takeWarnings(), Texts());
+
+    EXPECT_EQ (disk(), (Texts { "B", "Default", "Drive/" }));
+    EXPECT_EQ (drive.folder().findChildFiles (juce::File::findFilesAndDirectories, true).size(), 5);
+    EXPECT_FLOAT_EQ (gainIn ("Drive/A"), 1.0f);
+    EXPECT_FLOAT_EQ (gainIn ("Drive/B"), 4.0f);
+    EXPECT_FLOAT_EQ (gainIn ("B"), 2.0f);
+    EXPECT_FLOAT_EQ (gainIn ("Drive/Sub/Deep/C"), 3.0f);
+}
+
+TEST_F (Dropping, AFailedMoveAcrossFileSystemsLeavesBothSidesAsTheyWere)
+{
+    const OtherFileSystem drive;
+
+    if (drive.folder() == juce::File() || ! makeLink (at ("Drive"), drive.folder()) || ! FileSizeLimit::isAvailable())
+        GTEST_SKIP() << "There is no other file system to link to, or no way to fill it";
+
+    addPreset ("A");
+    addPreset ("Sub/X");
+    const auto before = disk();
+    const Texts failures { "Move Preset: Some files could not be moved.",
+                           "Move Folder: Move failed. Check permissions or disk." };
+    openBrowser();
+
+    const auto dropBoth = [this]
+    {
+        clickFolder ("Presets");
+        dragPreset ("A", pointOnFolder ("Drive"));
+        auto warnings = takeWarnings();
+        dragFolder ("Sub", pointOnFolder ("Drive"));
+        warnings.addArray (takeWarnings());
+        return warnings;
+    };
+
+    {
+        const FileSizeLimit fullDrive (100);
+        EXPECT_EQ (dropBoth(), failures) << "the copy failed";
+    }
+
+    // The copy arrives, but the source cannot be removed.
+    if (WriteProtection::isAvailable() && chmod (drive.folder().getFullPathName().toRawUTF8(), 0777) == 0)
+    {
+        const WriteProtection protection (presetRootFolder());
+        EXPECT_EQ (dropBoth(), failures) << "the source stayed";
+    }
+
+    EXPECT_EQ (disk(), before);
+    EXPECT_EQ (drive.folder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 }
 
 TEST_F (Dropping, TheEditorMayCloseBeforeTheTreeIsReadAgain)

@@ -79,11 +79,10 @@ TEST_F (Editing, AFullDiskLeavesTheOldFileAndTheCurrentPreset)
         GTEST_SKIP() << "This system cannot limit file sizes";
 
     addPreset ("A", 1.0f);
-    addPreset ("B", 2.0f);
     openBrowser();
     clickPreset ("A");
+    setGain (2.0f);
     click ("Save");
-    clickNext();
     {
         const FileSizeLimit limit (100);
         click ("✔");
@@ -92,10 +91,10 @@ TEST_F (Editing, AFullDiskLeavesTheOldFileAndTheCurrentPreset)
         EXPECT_EQ (takeWarnings(), Texts { "Save Preset: Couldn't write the preset file." });
     }
 
-    EXPECT_EQ (disk(), (Texts { "A", "B", "Default" }));
+    EXPECT_EQ (disk(), (Texts { "A", "Default" }));
     EXPECT_FLOAT_EQ (gainIn ("A"), 1.0f);
-    EXPECT_EQ (storedName(), "B");
-    EXPECT_EQ (shownName(), "B");
+    EXPECT_EQ (storedName(), "A");
+    EXPECT_EQ (shownName(), "A");
 }
 
 TEST_F (Editing, ControlSOverwritesAtOnceUnlessAPaneHasTheKeys)
@@ -125,15 +124,6 @@ TEST_F (Editing, APanelActsOnWhatItWasOpenedFor)
         click (button);
     };
 
-    openPanelForA ("Save");
-    EXPECT_EQ (question(), "Overwrite the preset 'A'?");
-    clickPreset ("B");
-    setGain (8.0f);
-    click ("✔");
-    EXPECT_FLOAT_EQ (gainIn ("Sub/A"), 8.0f);
-    EXPECT_FLOAT_EQ (gainIn ("Sub/B"), 2.0f);
-
-    openBrowser();
     openPanelForA ("Delete");
     EXPECT_EQ (question(), "Delete preset 'A'?");
     clickFolder ("Sub");
@@ -147,6 +137,53 @@ TEST_F (Editing, APanelActsOnWhatItWasOpenedFor)
     click ("✔");
     EXPECT_EQ (disk(), (Texts { "Default", "Sub/", "Sub/B", "Sub/C" }));
     EXPECT_EQ (shownName(), "B");
+}
+
+TEST_F (Editing, TheOverwriteQuestionDoesNotWriteAnotherPreset)
+{
+    addPreset ("Pad", 3.8f);
+    addPreset ("spaced", 0.0f);
+    at ("Sub").createDirectory();
+
+    // Each puts another preset in place of the one that the question is about, or out of sight.
+    const std::pair<const char*, std::function<void()>> interruptions[] {
+        { "a click on another preset", [this] { clickPreset ("spaced"); } },
+        { "the arrow to the next preset", [this] { clickNext(); } },
+        { "the key to the next preset",
+          [this]
+          {
+              list().grabKeyboardFocus();
+              press (juce::KeyPress (juce::KeyPress::downKey));
+          } },
+        { "another folder", [this] { clickFolder ("Sub"); } },
+    };
+
+    for (const auto& [interruption, interrupt] : interruptions)
+    {
+        if (manager == nullptr || ! isBrowserOpen())
+            openBrowser();
+
+        clickFolder ("Presets");
+        clickPreset ("Pad");
+        setGain (5.0f);
+        click ("Save");
+        ASSERT_EQ (question(), "Overwrite the preset 'Pad'?");
+
+        interrupt();
+        EXPECT_EQ (question(), "") << interruption;
+
+        if (question().isNotEmpty())
+            click ("✔");
+
+        EXPECT_FLOAT_EQ (gainIn ("Pad"), 3.8f) << interruption;
+    }
+
+    clickFolder ("Presets");
+    clickPreset ("Pad");
+    setGain (5.0f);
+    click ("Save");
+    click ("✔");
+    EXPECT_FLOAT_EQ (gainIn ("Pad"), 5.0f) << "an edit of the preset itself is what the question is for";
 }
 
 TEST_F (Editing, RefusalsOnlyClose)
@@ -169,7 +206,11 @@ TEST_F (Editing, RefusalsOnlyClose)
 
         clickPreset ("A");
         setGain (8.0f);
-        click ("✔");
+
+        // The one about saving has gone with the selection.
+        if (question().isNotEmpty())
+            click ("✔");
+
         EXPECT_EQ (question(), "");
     }
 
@@ -269,6 +310,8 @@ TEST_F (Editing, AFolderIsMadeNamedAndDeleted)
 
 TEST_F (Editing, WhatIsDeletedLandsInTheTrashAndLinksAreNotFollowed)
 {
+    // Like a new account's, the home folder has no trash yet.
+    const auto trash = scratchFolder().getChildFile (".local/share/Trash");
     const auto outside = scratchFolder().getChildFile ("Outside/kept");
     outside.create();
     at ("Sub").createDirectory();
@@ -282,9 +325,6 @@ TEST_F (Editing, WhatIsDeletedLandsInTheTrashAndLinksAreNotFollowed)
     click ("✔");
     EXPECT_TRUE (outside.exists());
 
-    const auto trash = scratchFolder().getChildFile (".local/share/Trash/files");
-    trash.createDirectory();
-
     for (int i = 0; i < 2; ++i)
     {
         addPreset ("~root");
@@ -295,7 +335,9 @@ TEST_F (Editing, WhatIsDeletedLandsInTheTrashAndLinksAreNotFollowed)
     }
 
     EXPECT_EQ (disk(), Texts { "Default" });
-    EXPECT_EQ (trash.getNumberOfChildFiles (juce::File::findFiles), 2);
+    EXPECT_EQ (trash.getChildFile ("files").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 3);
+    EXPECT_EQ (trash.getChildFile ("info").getNumberOfChildFiles (juce::File::findFiles), 3);
+    EXPECT_TRUE (trash.getChildFile ("files/Sub/Link").isSymbolicLink());
 }
 
 TEST_F (Editing, AProtectedFolderReportsEveryFailureAndKeepsTheStar)

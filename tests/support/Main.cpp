@@ -20,7 +20,7 @@ class UserFoldersPerTest final : public testing::EmptyTestEventListener
 #endif
 
 #if JUCE_LINUX
-        // The trash is found through this, and a loaded module knows nothing of our stand-in. The framework asks
+        // The trash is found through these, and a loaded module knows nothing of our stand-in. The framework asks
         // the desktop's settings program for its theme, and that keeps a cache.
         setenv ("HOME", currentScratchFolder.getFullPathName().toRawUTF8(), 1);
         setenv ("XDG_CACHE_HOME", currentScratchFolder.getChildFile (".cache").getFullPathName().toRawUTF8(), 1);

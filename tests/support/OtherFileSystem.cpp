@@ -1,0 +1,54 @@
+#include "tests/support/OtherFileSystem.h"
+
+#include "tests/support/TestEnvironment.h"
+
+#if ! JUCE_WINDOWS
+#include <sys/stat.h>
+#endif
+
+namespace k47::test
+{
+namespace
+{
+#if ! JUCE_WINDOWS
+std::optional<dev_t> deviceOf (const juce::File& file)
+{
+    struct stat info = {};
+
+    if (lstat (file.getFullPathName().toRawUTF8(), &info) != 0)
+        return {};
+
+    return info.st_dev;
+}
+#endif
+} // namespace
+
+OtherFileSystem::OtherFileSystem()
+{
+#if ! JUCE_WINDOWS
+    // A memory file system that every Linux system has, and that no test run leaves anything on.
+    const juce::File memory ("/dev/shm");
+    const auto device = deviceOf (memory);
+
+    if (! memory.isDirectory() || ! device.has_value() || device == deviceOf (scratchFolder()))
+        return;
+
+    const auto candidate = memory.getChildFile ("k47-" + juce::Uuid().toString().substring (0, 12));
+
+    if (! candidate.createDirectory())
+        return;
+
+    scratch = candidate;
+    topFolder = memory;
+
+    while (topFolder.getParentDirectory() != topFolder && deviceOf (topFolder.getParentDirectory()) == device)
+        topFolder = topFolder.getParentDirectory();
+#endif
+}
+
+OtherFileSystem::~OtherFileSystem()
+{
+    if (scratch != juce::File())
+        scratch.deleteRecursively();
+}
+} // namespace k47::test
