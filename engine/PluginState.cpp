@@ -116,6 +116,7 @@ bool PluginState::restoreSnapshot (const juce::ValueTree& snapshot)
     const juce::ScopedLock scopedLock (lock);
     replaceState (tree);
     settleSwitches();
+    ++numRestores;
     return true;
 }
 

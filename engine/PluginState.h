@@ -46,6 +46,11 @@ public:
     */
     bool restoreSnapshot (const juce::ValueTree& snapshot);
 
+    /** How many snapshots have been put in place so far, from any thread: what was asked about a state can tell by
+        this whether the state is still the same one.
+    */
+    unsigned int getNumRestores() const noexcept { return numRestores.load(); }
+
     /** Keys and sections are compared ignoring case. */
     void setExtraProperty (const juce::var& value, const juce::String& key, const juce::String& section);
 
@@ -65,6 +70,7 @@ private:
     void settleSwitches();
 
     juce::CriticalSection lock;
+    std::atomic<unsigned int> numRestores { 0 };
     UndoStepLimiter undoStepLimiter { *undoManager };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginState)

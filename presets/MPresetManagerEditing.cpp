@@ -45,7 +45,14 @@ void MPresetManager::confirmOverwrite()
         inform (overwritePanel, "Pick a preset to save!");
     else
         ask (overwritePanel, "Overwrite the preset '" + preset.getFileNameWithoutExtension() + "'?",
-             [this, preset] { overwritePreset (preset); });
+             [this, preset, restores = processor.parameters.getNumRestores()]
+             {
+                 // A host may have put its own state in place meanwhile, which the question was not about.
+                 if (processor.parameters.getNumRestores() == restores)
+                     overwritePreset (preset);
+                 else
+                     closeOverwriteQuestion();
+             });
 }
 
 /** The question is about the state of this moment, and the preset that is selected in it. */

@@ -186,6 +186,27 @@ TEST_F (Editing, TheOverwriteQuestionDoesNotWriteAnotherPreset)
     EXPECT_FLOAT_EQ (gainIn ("Pad"), 5.0f) << "an edit of the preset itself is what the question is for";
 }
 
+TEST_F (Editing, TheOverwriteQuestionDoesNotWriteAStateThatTheHostRestored)
+{
+    addPreset ("Pad", 3.8f);
+    setGain (-2.0f);
+    const auto project = saveState (*processor);
+
+    openBrowser();
+    clickPreset ("Pad");
+    setGain (5.0f);
+    click ("Save");
+    ASSERT_EQ (question(), "Overwrite the preset 'Pad'?");
+
+    ASSERT_TRUE (processor->restoreState (project));
+    if (question().isNotEmpty())
+        click ("✔");
+
+    EXPECT_EQ (question(), "");
+    EXPECT_FLOAT_EQ (gainIn ("Pad"), 3.8f);
+    EXPECT_FLOAT_EQ (gain(), -2.0f);
+}
+
 TEST_F (Editing, RefusalsOnlyClose)
 {
     addPreset ("A", 1.0f);
