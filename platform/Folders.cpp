@@ -30,9 +30,11 @@ bool isHomeUsable()
 /** The home folder that the account names, or none. */
 juce::File accountHomeFolder()
 {
+    constexpr size_t roomForTheAccountsTexts = 16384; // far more than any account entry takes
+
     passwd account {};
     passwd* found = nullptr;
-    std::array<char, 16384> strings {};
+    std::array<char, roomForTheAccountsTexts> strings {};
 
     if (getpwuid_r (getuid(), &account, strings.data(), strings.size(), &found) != 0 || found == nullptr
         || account.pw_dir == nullptr || account.pw_dir[0] != '/')
@@ -61,6 +63,13 @@ juce::File productFolderIn (const juce::File& parent)
     return parent.getChildFile (product::maker).getChildFile (product::name);
 }
 } // namespace
+
+#if ! JUCE_WINDOWS
+juce::File userHomeFolder()
+{
+    return isHomeUsable() ? juce::File::getSpecialLocation (juce::File::userHomeDirectory) : accountHomeFolder();
+}
+#endif
 
 juce::File sharedDocumentsFolder()
 {

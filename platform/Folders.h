@@ -12,6 +12,11 @@ juce::File sharedDocumentsFolder();
 /** "Vantrel/K47 Orvane" in the shared Documents folder: the home of the presets and the user guides. */
 juce::File productDocumentsFolder();
 
+#if ! JUCE_WINDOWS
+/** HOME, unless it is empty or relative, when the account's own home folder takes its place (none if it has none). */
+juce::File userHomeFolder();
+#endif
+
 /** The user's settings file "K47 Orvane_<topic>.settings". */
 juce::File settingsFile (const juce::String& topic);
 

@@ -45,8 +45,8 @@ juce::File homeTrashFolder()
     if (const auto* dataHome = std::getenv ("XDG_DATA_HOME"); dataHome != nullptr && dataHome[0] == '/')
         return fileNamed (juce::File (juce::CharPointer_UTF8 (dataHome)), "Trash");
 
-    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
-    return fileNamed (fileNamed (fileNamed (home, ".local"), "share"), "Trash");
+    const auto home = userHomeFolder();
+    return home != juce::File() ? fileNamed (fileNamed (fileNamed (home, ".local"), "share"), "Trash") : juce::File();
 }
 
 juce::File nearestExistingFolder (juce::File folder)
@@ -221,8 +221,9 @@ bool moveToTrash (const juce::File& file, const juce::File& topFolder)
         return false;
 
     const TrashCan home { homeTrashFolder(), {} };
+    const auto hasHome = home.folder != juce::File();
 
-    if (areOnOneFileSystem (file, nearestExistingFolder (home.folder)))
+    if (hasHome && areOnOneFileSystem (file, nearestExistingFolder (home.folder)))
         return prepareHome (home) && moveInto (home, file, false);
 
     for (const auto& can : trashCansOn (topFolder))
@@ -230,7 +231,7 @@ bool moveToTrash (const juce::File& file, const juce::File& topFolder)
             return true;
 
     // Where no trash on its own file system will have it, the home trash takes a copy.
-    return prepareHome (home) && moveInto (home, file, true);
+    return hasHome && prepareHome (home) && moveInto (home, file, true);
 }
 
 juce::File findTopFolder (const juce::File& entry)

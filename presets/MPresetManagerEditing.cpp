@@ -55,7 +55,7 @@ void MPresetManager::confirmOverwrite()
              });
 }
 
-/** The question is about the state of this moment, and the preset that is selected in it. */
+/** Without an answer: the question was about the state and the selection of the moment it was asked. */
 void MPresetManager::closeOverwriteQuestion()
 {
     overwritePanel.setVisible (false);

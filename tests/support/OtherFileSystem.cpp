@@ -1,8 +1,9 @@
 #include "tests/support/OtherFileSystem.h"
 
+#include "platform/Trash.h"
 #include "tests/support/TestEnvironment.h"
 
-#if ! JUCE_WINDOWS
+#if JUCE_LINUX
 #include <sys/stat.h>
 #endif
 
@@ -10,7 +11,7 @@ namespace k47::test
 {
 namespace
 {
-#if ! JUCE_WINDOWS
+#if JUCE_LINUX
 std::optional<dev_t> deviceOf (const juce::File& file)
 {
     struct stat info = {};
@@ -25,7 +26,7 @@ std::optional<dev_t> deviceOf (const juce::File& file)
 
 OtherFileSystem::OtherFileSystem()
 {
-#if ! JUCE_WINDOWS
+#if JUCE_LINUX
     // A memory file system that every Linux system has, and that no test run leaves anything on.
     const juce::File memory ("/dev/shm");
     const auto device = deviceOf (memory);
@@ -39,10 +40,7 @@ OtherFileSystem::OtherFileSystem()
         return;
 
     scratch = candidate;
-    topFolder = memory;
-
-    while (topFolder.getParentDirectory() != topFolder && deviceOf (topFolder.getParentDirectory()) == device)
-        topFolder = topFolder.getParentDirectory();
+    topFolder = findTopFolder (candidate);
 #endif
 }
 
