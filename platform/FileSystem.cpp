@@ -2,7 +2,6 @@
 
 #include "platform/NativePath.h"
 #include "platform/SafeFiles.h"
-#include "platform/Trash.h"
 
 #include <fstream>
 
@@ -276,10 +275,5 @@ bool copyWithoutReplacing (const juce::File& source, const juce::File& target)
 
     draft.deleteRecursively();
     return false;
-}
-
-bool moveToTrashOrDelete (const juce::File& file)
-{
-    return moveToTrash (file) || file.deleteRecursively();
 }
 } // namespace k47

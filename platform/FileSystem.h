@@ -42,7 +42,4 @@ bool areOnOneFileSystem (const juce::File& entry, const juce::File& folder);
     Links inside a folder are copied as links. The target must not lie inside the source.
 */
 [[nodiscard]] bool copyWithoutReplacing (const juce::File& source, const juce::File& target);
-
-/** Moves a file or folder to the recycle bin, or deletes it if that fails. Links are not followed. */
-[[nodiscard]] bool moveToTrashOrDelete (const juce::File& file);
 } // namespace k47

@@ -257,4 +257,9 @@ bool moveToTrash (const juce::File& file)
     return file.moveToTrash();
 #endif
 }
+
+bool moveToTrashOrDelete (const juce::File& file)
+{
+    return moveToTrash (file) || file.deleteRecursively();
+}
 } // namespace k47

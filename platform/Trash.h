@@ -12,6 +12,9 @@ namespace k47
 */
 [[nodiscard]] bool moveToTrash (const juce::File& file);
 
+/** Moves a file or folder to the trash, or deletes it if that fails. Links are not followed. */
+[[nodiscard]] bool moveToTrashOrDelete (const juce::File& file);
+
 #if JUCE_LINUX
 /** As above, with the folder where any file system but the home trash's is mounted given: tests may not write there. */
 [[nodiscard]] bool moveToTrash (const juce::File& file, const juce::File& topFolder);

@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
+#include "platform/Trash.h"
 #include "presets/MPresetManager.h"
 #include "presets/PresetNames.h"
 
