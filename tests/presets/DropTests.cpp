@@ -230,44 +230,59 @@ TEST_F (Dropping, PresetsAndFoldersMoveAcrossFileSystems)
     EXPECT_FLOAT_EQ (gainIn ("Drive/Sub/Deep/C"), 3.0f);
 }
 
-TEST_F (Dropping, AFailedMoveAcrossFileSystemsLeavesBothSidesAsTheyWere)
+/** A preset and a folder whose moves onto another file system fail, and must leave both sides as they were. */
+class DroppingOnAnotherDrive : public Dropping
 {
-    const OtherFileSystem drive;
+protected:
+    /** Links the other file system into the presets and opens the browser; false where there is none to link. */
+    bool openBrowserWithDrive()
+    {
+        if (drive.folder() == juce::File() || ! makeLink (at ("Drive"), drive.folder()))
+            return false;
 
-    if (drive.folder() == juce::File() || ! makeLink (at ("Drive"), drive.folder()) || ! FileSizeLimit::isAvailable())
-        GTEST_SKIP() << "There is no other file system to link to, or no way to fill it";
+        addPreset ("A");
+        addPreset ("Sub/X");
+        before = disk();
+        openBrowser();
+        return true;
+    }
 
-    addPreset ("A");
-    addPreset ("Sub/X");
-    const auto before = disk();
-    const Texts failures { "Move Preset: Some files could not be moved.",
-                           "Move Folder: Move failed. Check permissions or disk." };
-    openBrowser();
-
-    const auto dropBoth = [this]
+    void dropBothAndExpectBothSidesAsTheyWere()
     {
         clickFolder ("Presets");
         dragPreset ("A", pointOnFolder ("Drive"));
         auto warnings = takeWarnings();
         dragFolder ("Sub", pointOnFolder ("Drive"));
         warnings.addArray (takeWarnings());
-        return warnings;
-    };
 
-    {
-        const FileSizeLimit fullDrive (100);
-        EXPECT_EQ (dropBoth(), failures) << "the copy failed";
+        EXPECT_EQ (warnings, (Texts { "Move Preset: Some files could not be moved.",
+                                      "Move Folder: Move failed. Check permissions or disk." }));
+        EXPECT_EQ (disk(), before);
+        EXPECT_EQ (drive.folder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
     }
 
-    // The copy arrives, but the source cannot be removed.
-    if (WriteProtection::isAvailable() && chmod (drive.folder().getFullPathName().toRawUTF8(), 0777) == 0)
-    {
-        const WriteProtection protection (presetRootFolder());
-        EXPECT_EQ (dropBoth(), failures) << "the source stayed";
-    }
+    const OtherFileSystem drive;
+    Texts before;
+};
 
-    EXPECT_EQ (disk(), before);
-    EXPECT_EQ (drive.folder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+TEST_F (DroppingOnAnotherDrive, ACopyThatFailsLeavesBothSidesAsTheyWere)
+{
+    if (! FileSizeLimit::isAvailable() || ! openBrowserWithDrive())
+        GTEST_SKIP() << "There is no other file system to link to, or no way to fill it";
+
+    const FileSizeLimit fullDrive (100);
+    dropBothAndExpectBothSidesAsTheyWere();
+}
+
+TEST_F (DroppingOnAnotherDrive, ASourceThatCannotBeRemovedStaysAndItsCopyGoes)
+{
+    if (! WriteProtection::isAvailable() || ! openBrowserWithDrive())
+        GTEST_SKIP() << "There is no other file system to link to, or no way to write-protect a folder";
+
+    // The protection takes root's rights away too, and the copy must still arrive.
+    ASSERT_EQ (chmod (drive.folder().getFullPathName().toRawUTF8(), 0777), 0);
+    const WriteProtection protection (presetRootFolder());
+    dropBothAndExpectBothSidesAsTheyWere();
 }
 
 TEST_F (Dropping, TheEditorMayCloseBeforeTheTreeIsReadAgain)
