@@ -18,6 +18,12 @@ juce::File& standInFolder()
 }
 
 #if ! JUCE_WINDOWS
+std::optional<juce::File>& standInAccountHome()
+{
+    static std::optional<juce::File> home;
+    return home;
+}
+
 /** The framework builds the user's folders on HOME as it finds it: an empty one puts them at the top of the file
     system, and a relative one under whatever the host's working folder is at the moment. Unset, it asks the account.
 */
@@ -30,6 +36,9 @@ bool isHomeUsable()
 /** The home folder that the account names, or none. */
 juce::File accountHomeFolder()
 {
+    if (standInAccountHome().has_value())
+        return *standInAccountHome();
+
     constexpr size_t roomForTheAccountsTexts = 16384; // far more than any account entry takes
 
     passwd account {};
@@ -44,11 +53,11 @@ juce::File accountHomeFolder()
 }
 #endif
 
-juce::File userSettingsFolder()
+/** Where the framework keeps the settings of every program, on a usable HOME, else on the account's home folder.
+    With no home at all, that is the top of the file system's ".config".
+*/
+juce::File frameworkSettingsFolder()
 {
-    if (standInFolder() != juce::File())
-        return standInFolder().getChildFile ("Settings");
-
 #if ! JUCE_WINDOWS
     // Where the framework would look with HOME unset.
     if (! isHomeUsable())
@@ -56,6 +65,20 @@ juce::File userSettingsFolder()
 #endif
 
     return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+}
+
+juce::File userSettingsFolder()
+{
+    if (standInFolder() != juce::File())
+        return standInFolder().getChildFile ("Settings");
+
+#if ! JUCE_WINDOWS
+    // A folder at the top of the file system belongs to no one user.
+    if (userHomeFolder() == juce::File())
+        return {};
+#endif
+
+    return frameworkSettingsFolder();
 }
 
 juce::File productFolderIn (const juce::File& parent)
@@ -67,7 +90,10 @@ juce::File productFolderIn (const juce::File& parent)
 #if ! JUCE_WINDOWS
 juce::File userHomeFolder()
 {
-    return isHomeUsable() ? juce::File::getSpecialLocation (juce::File::userHomeDirectory) : accountHomeFolder();
+    if (const auto* home = std::getenv ("HOME"); home != nullptr && home[0] == '/')
+        return juce::File (juce::CharPointer_UTF8 (home));
+
+    return accountHomeFolder();
 }
 #endif
 
@@ -84,7 +110,8 @@ juce::File sharedDocumentsFolder()
         isHomeUsable() ? juce::File::getSpecialLocation (juce::File::userDocumentsDirectory) : juce::File();
 #endif
 
-    return documents != juce::File() ? documents : userSettingsFolder();
+    // With no home at all, that is at the top of the file system, where the preset browser's writes fail and say so.
+    return documents != juce::File() ? documents : frameworkSettingsFolder();
 }
 
 juce::File productDocumentsFolder()
@@ -92,9 +119,16 @@ juce::File productDocumentsFolder()
     return productFolderIn (sharedDocumentsFolder());
 }
 
+juce::File settingsFolder()
+{
+    const auto folder = userSettingsFolder();
+    return folder != juce::File() ? productFolderIn (folder) : juce::File();
+}
+
 juce::File settingsFile (const juce::String& topic)
 {
-    return fileNamed (productFolderIn (userSettingsFolder()), product::name + ("_" + topic) + ".settings");
+    const auto folder = settingsFolder();
+    return folder != juce::File() ? fileNamed (folder, product::name + ("_" + topic) + ".settings") : juce::File();
 }
 
 juce::File fileNamed (const juce::File& folder, const juce::String& name)
@@ -104,4 +138,8 @@ juce::File fileNamed (const juce::File& folder, const juce::String& name)
 }
 
 ScopedStandInFolders::ScopedStandInFolders (const juce::File& standIn) : setter (standInFolder(), standIn) {}
+
+#if ! JUCE_WINDOWS
+ScopedStandInAccountHome::ScopedStandInAccountHome (const juce::File& home) : setter (standInAccountHome(), home) {}
+#endif
 } // namespace k47

@@ -17,7 +17,10 @@ juce::File productDocumentsFolder();
 juce::File userHomeFolder();
 #endif
 
-/** The user's settings file "K47 Orvane_<topic>.settings". */
+/** "Vantrel/K47 Orvane" in the user's settings folder, or none when the user has no home folder at all. */
+juce::File settingsFolder();
+
+/** The user's settings file "K47 Orvane_<topic>.settings" in the settings folder, or none if there is no folder. */
 juce::File settingsFile (const juce::String& topic);
 
 /** The entry of a folder that has exactly this name. Unlike File::getChildFile it reads nothing into the name,
@@ -34,4 +37,18 @@ public:
 private:
     juce::ScopedValueSetter<juce::File> setter;
 };
+
+#if ! JUCE_WINDOWS
+/** While one exists, the account's entry is taken to name this home folder, or none for the empty file: so tests
+    stand in for an account without a home, which a machine rarely has.
+*/
+class ScopedStandInAccountHome
+{
+public:
+    explicit ScopedStandInAccountHome (const juce::File& home);
+
+private:
+    juce::ScopedValueSetter<std::optional<juce::File>> setter;
+};
+#endif
 } // namespace k47

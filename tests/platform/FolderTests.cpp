@@ -1,4 +1,5 @@
 #include "platform/Folders.h"
+#include "tests/support/ScopedHome.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace k47::test
@@ -6,32 +7,6 @@ namespace k47::test
 namespace
 {
 #if ! JUCE_WINDOWS
-/** HOME as a host might hand it on, for as long as this exists; null leaves it unset. */
-class ScopedHome
-{
-public:
-    explicit ScopedHome (const char* home)
-    {
-        if (const auto* current = std::getenv ("HOME"))
-            previous = current;
-
-        set (home);
-    }
-
-    ~ScopedHome() { set (previous ? previous->c_str() : nullptr); }
-
-private:
-    static void set (const char* home)
-    {
-        if (home != nullptr)
-            setenv ("HOME", home, 1);
-        else
-            unsetenv ("HOME");
-    }
-
-    std::optional<std::string> previous;
-};
-
 TEST (Folders, TreatAnEmptyOrRelativeHomeLikeAMissingDocumentsFolder)
 {
     const ScopedStandInFolders realFolders { juce::File() }; // whose names alone are read here
@@ -52,6 +27,22 @@ TEST (Folders, TreatAnEmptyOrRelativeHomeLikeAMissingDocumentsFolder)
 
         EXPECT_TRUE (documents.isAChildOf (accountHome)) << '"' << home << "\" gives " << documents.getFullPathName();
         EXPECT_EQ (documents, settingsFile ("Presets").getParentDirectory()) << '"' << home << '"';
+    }
+}
+
+TEST (Folders, WithNoHomeAtAllThereIsNoSettingsFolder)
+{
+    const ScopedStandInFolders realFolders { juce::File() }; // whose names alone are read here
+    const ScopedStandInAccountHome accountWithoutHome { juce::File() };
+
+    for (const auto* home : { static_cast<const char*> (nullptr), "", "relative/home" })
+    {
+        const ScopedHome scopedHome (home);
+        const auto shown = home != nullptr ? '"' + std::string (home) + '"' : std::string ("unset");
+
+        EXPECT_EQ (userHomeFolder(), juce::File()) << shown;
+        EXPECT_EQ (settingsFolder(), juce::File()) << shown;
+        EXPECT_EQ (settingsFile ("Presets"), juce::File()) << shown;
     }
 }
 #endif
