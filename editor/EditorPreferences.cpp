@@ -2,7 +2,7 @@
 
 #include "editor/StoredNumbers.h"
 #include "engine/dsp/LoudnessSensor.h"
-#include "platform/Folders.h"
+#include "platform/SettingsFiles.h"
 
 namespace k47
 {
@@ -27,11 +27,11 @@ constexpr NumberSetting skyTau { "skyTau", LoudnessSensor::minTauSeconds, Loudne
                                  LoudnessSensor::defaultTauSeconds };
 } // namespace
 
-EditorPreferences::EditorPreferences() : file (settingsFile ("Preferences"), {}) {}
+EditorPreferences::EditorPreferences() : file (openSettings ("Preferences")) {}
 
 PhosphorThemeType EditorPreferences::getTheme() const
 {
-    const auto isGreen = readStoredInteger (file.getValue (themeKey)) == static_cast<int> (PhosphorThemeType::green);
+    const auto isGreen = readStoredInteger (file->getValue (themeKey)) == static_cast<int> (PhosphorThemeType::green);
     return isGreen ? PhosphorThemeType::green : PhosphorThemeType::amber;
 }
 
@@ -42,7 +42,7 @@ void EditorPreferences::setTheme (PhosphorThemeType type)
 
 float EditorPreferences::getIntensityOffset() const
 {
-    return intensityOffset.readFrom (file);
+    return intensityOffset.readFrom (*file);
 }
 
 void EditorPreferences::setIntensityOffset (float offset)
@@ -52,7 +52,7 @@ void EditorPreferences::setIntensityOffset (float offset)
 
 float EditorPreferences::getSkyTau() const
 {
-    return skyTau.readFrom (file);
+    return skyTau.readFrom (*file);
 }
 
 void EditorPreferences::setSkyTau (float seconds)
@@ -62,7 +62,10 @@ void EditorPreferences::setSkyTau (float seconds)
 
 void EditorPreferences::store (const char* key, const juce::var& value)
 {
-    file.setValue (key, value);
-    file.saveIfNeeded();
+    file->setValue (key, value);
+
+    // Only a change of value asks for a write, and asks again after a failed one.
+    if (file->needsToBeSaved() && saveSettings (*file))
+        file->setNeedsToBeSaved (false);
 }
 } // namespace k47

@@ -6,7 +6,9 @@
 
 namespace k47
 {
-/** The settings that belong to the user rather than to a project. Each change is saved at once.
+/** The settings that belong to the user rather than to a project. Each change is saved at once, and holds for as
+    long as the object even if it could not be saved: the brightness is saved at every step of a drag, too often for
+    a warning.
 
     Whatever is missing from the file, or is not a finite number, reads as its default.
 */
@@ -28,6 +30,6 @@ public:
 private:
     void store (const char* key, const juce::var& value);
 
-    juce::PropertiesFile file;
+    const std::unique_ptr<juce::PropertiesFile> file;
 };
 } // namespace k47

@@ -1,7 +1,6 @@
 #include "presets/Favourites.h"
 
-#include "platform/Folders.h"
-#include "platform/SafeFiles.h"
+#include "platform/SettingsFiles.h"
 
 namespace k47
 {
@@ -12,10 +11,7 @@ constexpr auto favouritesKey = "favoritePresets";
 
 std::unique_ptr<juce::PropertiesFile> openPresetsSettings()
 {
-    juce::PropertiesFile::Options options;
-    options.doNotSave = true;
-    options.millisecondsBeforeSaving = -1;
-    return std::make_unique<juce::PropertiesFile> (settingsFile ("Presets"), options);
+    return openSettings ("Presets");
 }
 
 juce::StringArray readFavourites (juce::PropertiesFile& settings)
@@ -29,15 +25,16 @@ juce::StringArray readFavourites (juce::PropertiesFile& settings)
     return paths;
 }
 
-void writeFavourites (juce::PropertiesFile& settings, const juce::StringArray& paths)
+bool writeFavourites (juce::PropertiesFile& settings, const juce::StringArray& paths)
 {
+    const auto before = settings.getAllProperties();
     settings.setValue (favouritesKey, paths.joinIntoString ("\n"));
 
-    juce::MemoryOutputStream text;
-    settings.createXml ("PROPERTIES")->writeTo (text);
+    if (saveSettings (settings))
+        return true;
 
-    // A star is not worth a message box.
-    if (settings.getFile().getParentDirectory().createDirectory())
-        std::ignore = writeFileSafely (settings.getFile(), text.getMemoryBlock());
+    // Reloading takes nothing from a file that is missing or unreadable, so only this takes the change back.
+    settings.getAllProperties() = before;
+    return false;
 }
 } // namespace k47

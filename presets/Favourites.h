@@ -12,6 +12,8 @@ std::unique_ptr<juce::PropertiesFile> openPresetsSettings();
 /** What the file holds now, without blank lines and repetitions. */
 juce::StringArray readFavourites (juce::PropertiesFile& settings);
 
-/** Saves at once. After a failure the file is as it was. */
-void writeFavourites (juce::PropertiesFile& settings, const juce::StringArray& paths);
+/** Saves at once, and says whether the favourites are kept (see saveSettings). After a failure the file, and what
+    readFavourites gives, are as they were.
+*/
+[[nodiscard]] bool writeFavourites (juce::PropertiesFile& settings, const juce::StringArray& paths);
 } // namespace k47

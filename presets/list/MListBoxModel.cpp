@@ -6,6 +6,7 @@
 #include "presets/Favourites.h"
 #include "presets/PresetFiles.h"
 #include "presets/PresetNames.h"
+#include "presets/Warning.h"
 
 namespace k47
 {
@@ -60,10 +61,14 @@ void MListBoxModel::loadFavourites()
         favourites = readFavourites (*propertiesFile);
 }
 
+/** What the list shows stays what the file holds, which is what every editor reads, and what the next session sees. */
 void MListBoxModel::saveFavourites()
 {
-    if (propertiesFile != nullptr)
-        writeFavourites (*propertiesFile, favourites);
+    if (propertiesFile == nullptr || writeFavourites (*propertiesFile, favourites))
+        return;
+
+    loadFavourites();
+    showWarning ({ "Favorites", "Could not save the favorites." });
 }
 
 void MListBoxModel::addFavourite (const juce::File& file)
@@ -87,10 +92,13 @@ void MListBoxModel::passOnFavourite (const juce::File& file, const juce::File& h
     if (! isFavourite (file))
         return;
 
-    removeFavourite (file);
+    // In one write, so that a failure leaves the star where it was and warns once.
+    favourites.removeString (file.getFullPathName(), true);
 
     if (heir != juce::File())
-        addFavourite (heir);
+        favourites.addIfNotAlreadyThere (heir.getFullPathName());
+
+    saveFavourites();
 }
 
 void MListBoxModel::toggleFavourite (const juce::File& file)

@@ -29,7 +29,8 @@ public:
     bool isFavourite (const juce::File& file) const { return favourites.contains (file.getFullPathName()); }
     void loadFavourites();
 
-    // Another editor may have changed the favourites, so these start from what the settings file holds.
+    // Another editor may have changed the favourites, so these start from what the settings file holds. A change
+    // that cannot be saved is taken back, and the user is told.
     void addFavourite (const juce::File& file);
     void removeFavourite (const juce::File& file);
 
