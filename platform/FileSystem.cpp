@@ -19,6 +19,47 @@ namespace
 {
 namespace fs = std::filesystem;
 
+#if ! JUCE_WINDOWS
+/** A second name, which cannot replace anything, and then the first one goes. */
+bool moveByLinking (const char* from, const char* to)
+{
+    if (link (from, to) != 0)
+        return false;
+
+    if (unlink (from) == 0)
+        return true;
+
+    unlink (to);
+    return false;
+}
+
+/** Takes the name with an empty entry of the source's kind, which a rename may then replace: it replaces no file that
+    is not empty, and no folder that does not exist.
+*/
+bool moveOntoClaimedName (const char* from, const char* to, bool isFolder)
+{
+    if (isFolder)
+    {
+        if (mkdir (to, S_IRWXU) != 0)
+            return false;
+    }
+    else if (const auto claim = open (to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR); claim >= 0)
+        close (claim);
+    else
+        return false;
+
+    if (std::rename (from, to) == 0)
+        return true;
+
+    if (isFolder)
+        rmdir (to);
+    else
+        unlink (to);
+
+    return false;
+}
+#endif
+
 bool moveInOneStep (const juce::File& source, const juce::File& target)
 {
     const auto from = toPath (source), to = toPath (target);
@@ -29,9 +70,21 @@ bool moveInOneStep (const juce::File& source, const juce::File& target)
     if (renameat2 (AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
 
-    // Some network file systems cannot make that promise.
-    const auto isUnsupported = errno == EINVAL || errno == ENOSYS;
-    return isUnsupported && ! isPathTaken (target) && std::rename (from.c_str(), to.c_str()) == 0;
+    // Some network file systems cannot make that promise. A link can, where they have links at all.
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+
+    struct stat info = {};
+
+    if (lstat (from.c_str(), &info) != 0)
+        return false;
+
+    const auto isFolder = S_ISDIR (info.st_mode);
+
+    if (! isFolder && moveByLinking (from.c_str(), to.c_str()))
+        return true;
+
+    return errno != EEXIST && moveOntoClaimedName (from.c_str(), to.c_str(), isFolder);
 #endif
 }
 
@@ -39,14 +92,24 @@ bool moveInOneStep (const juce::File& source, const juce::File& target)
 bool flushToDisk (const fs::path& file)
 {
 #if JUCE_WINDOWS
-    const auto handle = CreateFileW (file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // The flush wants a handle that may write, which a read-only file refuses, so the attribute steps aside meanwhile.
+    const auto attributes = GetFileAttributesW (file.c_str());
+    const auto readOnly = static_cast<DWORD> (FILE_ATTRIBUTE_READONLY);
+    const auto isReadOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & readOnly) != 0;
 
-    if (handle == INVALID_HANDLE_VALUE)
+    if (attributes == INVALID_FILE_ATTRIBUTES
+        || (isReadOnly && ! SetFileAttributesW (file.c_str(), attributes & ~readOnly)))
         return false;
 
-    const auto isFlushed = FlushFileBuffers (handle) != 0;
-    CloseHandle (handle);
+    const auto handle = CreateFileW (file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    auto isFlushed = handle != INVALID_HANDLE_VALUE && FlushFileBuffers (handle) != 0;
+
+    if (handle != INVALID_HANDLE_VALUE)
+        CloseHandle (handle);
+
+    if (isReadOnly && ! SetFileAttributesW (file.c_str(), attributes))
+        isFlushed = false;
 #else
     const auto descriptor = open (file.c_str(), O_RDONLY | O_CLOEXEC);
 
@@ -145,7 +208,7 @@ bool removeMovedSource (const juce::File& source)
         return false;
 
     // What resists goes back under its own name. Its copy is whole, so the move has happened all the same.
-    if (! aside.deleteRecursively())
+    if (! removeEvenIfReadOnly (aside))
         moveInOneStep (aside, source);
 
     return true;
@@ -160,9 +223,12 @@ bool moveByCopying (const juce::File& source, const juce::File& target)
     std::error_code error;
     fs::copy (toPath (source), toPath (draft), fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
 
+    if (! error)
+        draftIsComplete (draft, target);
+
     if (error || ! isFaithfulCopy (toPath (source), toPath (draft)) || ! moveWithoutReplacing (draft, target))
     {
-        draft.deleteRecursively();
+        removeEvenIfReadOnly (draft);
         return false;
     }
 
@@ -171,7 +237,7 @@ bool moveByCopying (const juce::File& source, const juce::File& target)
     if (removeMovedSource (source))
         return true;
 
-    target.deleteRecursively();
+    removeEvenIfReadOnly (target);
     return false;
 }
 
@@ -270,10 +336,31 @@ bool copyWithoutReplacing (const juce::File& source, const juce::File& target)
     fs::copy (toPath (resolveLinks (source)), toPath (draft),
               fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
 
+    if (! error)
+        draftIsComplete (draft, target);
+
     if (! error && moveWithoutReplacing (draft, target))
         return true;
 
-    draft.deleteRecursively();
+    removeEvenIfReadOnly (draft);
+    return false;
+}
+
+bool createFolderWithoutReplacing (const juce::File& folder)
+{
+    // Made under a draft's name, so that it gets its own name as a copy does: in one step that replaces nothing.
+    const auto draft = draftFor (folder);
+    std::error_code error;
+
+    if (! fs::create_directory (toPath (draft), error) || error)
+        return false;
+
+    draftIsComplete (draft, folder);
+
+    if (moveInOneStep (draft, folder))
+        return true;
+
+    draft.deleteFile();
     return false;
 }
 } // namespace k47

@@ -42,4 +42,7 @@ bool areOnOneFileSystem (const juce::File& entry, const juce::File& folder);
     Links inside a folder are copied as links. The target must not lie inside the source.
 */
 [[nodiscard]] bool copyWithoutReplacing (const juce::File& source, const juce::File& target);
+
+/** Makes an empty folder. Unlike File::createDirectory, it fails if anything has that name, and makes no parents. */
+[[nodiscard]] bool createFolderWithoutReplacing (const juce::File& folder);
 } // namespace k47

@@ -1,6 +1,11 @@
 #include "platform/SafeFiles.h"
 
+#include "platform/FileSystem.h"
 #include "platform/NativePath.h"
+
+#if JUCE_WINDOWS
+#include <windows.h>
+#endif
 
 namespace k47
 {
@@ -67,5 +72,54 @@ bool writeFileSafely (const juce::File& target, const juce::MemoryBlock& content
 
     draft.deleteFile();
     return false;
+}
+
+bool writeNewFileSafely (const juce::File& target, const juce::MemoryBlock& content)
+{
+    if (target == juce::File())
+        return false;
+
+    const auto draft = draftFor (target);
+
+    if (writeNewFile (draft, content))
+    {
+        draftIsComplete (draft, target);
+
+        if (moveWithoutReplacing (draft, target))
+            return true;
+    }
+
+    draft.deleteFile();
+    return false;
+}
+
+bool removeEvenIfReadOnly (const juce::File& entry)
+{
+#if JUCE_WINDOWS
+    const auto allowRemoval = [] (const std::filesystem::path& path)
+    {
+        if (const auto attributes = GetFileAttributesW (path.c_str());
+            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+            SetFileAttributesW (path.c_str(), attributes & ~static_cast<DWORD> (FILE_ATTRIBUTE_READONLY));
+    };
+
+    std::error_code error;
+    const auto top = toPath (entry);
+    allowRemoval (top);
+
+    // Links inside are removed, not followed.
+    if (std::filesystem::is_directory (std::filesystem::symlink_status (top, error)))
+        for (std::filesystem::recursive_directory_iterator inside (top, error), end; ! error && inside != end;
+             inside.increment (error))
+            allowRemoval (inside->path());
+#endif
+
+    return entry.deleteRecursively();
+}
+
+void draftIsComplete (const juce::File& draft, const juce::File& target)
+{
+    if (onCompleteDraft != nullptr)
+        onCompleteDraft (draft, target);
 }
 } // namespace k47

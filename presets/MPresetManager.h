@@ -106,6 +106,7 @@ private:
     void overwritePreset (const juce::File& preset);
     void savePresetAs (const juce::String& name);
     void savePresetTo (const juce::File& file, const Warning& failure);
+    void showSavedPreset (const juce::File& file);
 
     void beginRename();
     void renameTarget (const Target& target, const juce::String& newName);

@@ -81,15 +81,22 @@ void MPresetManager::savePresetAs (const juce::String& name)
         showWarning ({ title, "Destination folder is invalid." });
     else if (legalName.isEmpty())
         showWarning ({ title, "Please enter a name." });
+    else if (const auto file = writeNewPreset (processor, folder, legalName); file == juce::File())
+        showWarning ({ title, "Couldn't write the preset file." });
     else
-        savePresetTo (findFreePresetFile (folder, legalName), { title, "Couldn't write the preset file." });
+        showSavedPreset (file);
 }
 
 void MPresetManager::savePresetTo (const juce::File& file, const Warning& failure)
 {
-    if (! writePreset (processor, file))
-        return showWarning (failure);
+    if (writePreset (processor, file))
+        showSavedPreset (file);
+    else
+        showWarning (failure);
+}
 
+void MPresetManager::showSavedPreset (const juce::File& file)
+{
     setCurrentPreset (file);
     showFolder (listModel.getCurrentFolder(), file);
     setBrowserVisible (false);
@@ -190,9 +197,9 @@ void MPresetManager::deleteTarget (const Target& target)
 void MPresetManager::createNewFolder()
 {
     hidePanels();
-    const auto folder = findFreeFolder (listModel.getCurrentFolder());
+    const auto folder = makeNewFolder (listModel.getCurrentFolder());
 
-    if (! folder.createDirectory())
+    if (folder == juce::File())
         return showWarning ({ "New Folder", "Could not create folder." });
 
     rebuildTree (folder);

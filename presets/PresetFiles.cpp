@@ -55,6 +55,49 @@ std::optional<Warning> rename (const juce::File& source,
     return Warning { title, target != source && isPathTaken (target) ? messageIfTaken : messageOtherwise };
 }
 
+/** Gives something a name that was free when it was found. While another program takes each such name first, it
+    gets the next free one. The name it got, or the empty file after a failure for any other reason.
+*/
+juce::File giveFreeName (const std::function<juce::File()>& findFreeName,
+                         const std::function<bool (const juce::File&)>& giveName)
+{
+    // Far more programs than could ever race for one name.
+    constexpr int maxTries = 32;
+    auto name = findFreeName();
+
+    for (int tries = 0; tries < maxTries; ++tries)
+    {
+        if (giveName (name))
+            return name;
+
+        const auto next = findFreeName();
+
+        if (! isPathTaken (name) || next == name)
+            break;
+
+        name = next;
+    }
+
+    return {};
+}
+
+std::optional<juce::MemoryBlock> presetBytes (PluginProcessor& processor, const juce::File& target)
+{
+    juce::MemoryBlock bytes;
+    processor.getStateInformation (bytes);
+    const auto state = parseStateBytes (bytes);
+
+    if (state == nullptr)
+        return {};
+
+    setExtraEntry (*state, ExtraKey::redDotState, 0);
+    setExtraEntry (*state, ExtraKey::presetName, storedNameOf (target));
+    return toStateBytes (*state);
+}
+
+/** A name that is taken already stays so, but one that is taken between that look and the arrival gives way to the
+    next free one, as Save as does.
+*/
 bool transferInto (const juce::File& targetFolder, const juce::File& source, Transfer transfer)
 {
     const auto target = fileNamed (targetFolder, source.getFileName());
@@ -62,8 +105,19 @@ bool transferInto (const juce::File& targetFolder, const juce::File& source, Tra
     if (isPathTaken (target))
         return false;
 
-    return transfer == Transfer::move ? moveAnywhereWithoutReplacing (source, target)
-                                      : copyWithoutReplacing (source, target);
+    const auto findFreeName = [&, isFolder = source.isDirectory()]
+    {
+        return isFolder ? findFreeFolder (targetFolder, source.getFileName())
+                        : findFreePresetFileKeepingName (targetFolder, source.getFileNameWithoutExtension());
+    };
+
+    const auto transferTo = [&] (const juce::File& name)
+    {
+        return transfer == Transfer::move ? moveAnywhereWithoutReplacing (source, name)
+                                          : copyWithoutReplacing (source, name);
+    };
+
+    return giveFreeName (findFreeName, transferTo) != juce::File();
 }
 
 bool isPresetFolder (const juce::File& folder)
@@ -121,16 +175,24 @@ bool hasVisibleSubfolders (const juce::File& folder)
 
 bool writePreset (PluginProcessor& processor, const juce::File& target)
 {
-    juce::MemoryBlock bytes;
-    processor.getStateInformation (bytes);
-    const auto state = parseStateBytes (bytes);
+    const auto bytes = presetBytes (processor, target);
+    return bytes.has_value() && writeFileSafely (target, *bytes);
+}
 
-    if (state == nullptr)
-        return false;
+juce::File writeNewPreset (PluginProcessor& processor, const juce::File& folder, const juce::String& legalName)
+{
+    return giveFreeName ([&] { return findFreePresetFile (folder, legalName); },
+                         [&processor] (const juce::File& file)
+                         {
+                             // The state names its own file.
+                             const auto bytes = presetBytes (processor, file);
+                             return bytes.has_value() && writeNewFileSafely (file, *bytes);
+                         });
+}
 
-    setExtraEntry (*state, ExtraKey::redDotState, 0);
-    setExtraEntry (*state, ExtraKey::presetName, storedNameOf (target));
-    return writeFileSafely (target, toStateBytes (*state));
+juce::File makeNewFolder (const juce::File& parent)
+{
+    return giveFreeName ([&parent] { return findFreeFolder (parent); }, createFolderWithoutReplacing);
 }
 
 std::optional<Warning> renamePreset (const juce::File& preset, const juce::File& target)

@@ -30,6 +30,15 @@ bool hasVisibleSubfolders (const juce::File& folder);
 */
 [[nodiscard]] bool writePreset (PluginProcessor& processor, const juce::File& target);
 
+/** As writePreset, for a new preset in the folder, named as findFreePresetFile names it. If another program takes
+    that name first, the next free one. The file written, or the empty file.
+*/
+[[nodiscard]] juce::File
+writeNewPreset (PluginProcessor& processor, const juce::File& folder, const juce::String& legalName);
+
+/** Makes the first free one of the folders that findFreeFolder names, or the empty file. */
+[[nodiscard]] juce::File makeNewFolder (const juce::File& parent);
+
 /** Renames a preset or a folder. The result is empty on success, as for the drops below. */
 [[nodiscard]] std::optional<Warning> renamePreset (const juce::File& preset, const juce::File& target);
 [[nodiscard]] std::optional<Warning> renameFolder (const juce::File& folder, const juce::File& target);

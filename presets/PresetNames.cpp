@@ -93,17 +93,21 @@ juce::File findFreePresetFile (const juce::File& folder, const juce::String& leg
         return wanted;
 
     // "Mix 1.5" beside "Mix 1" needs no number: it keeps its dot.
-    auto file = fileNamed (folder, legalName + presetExtension);
+    return findFreePresetFileKeepingName (folder, legalName);
+}
 
-    for (auto [stem, number] = splitBracketedNumber (legalName); isPathTaken (file);)
+juce::File findFreePresetFileKeepingName (const juce::File& folder, const juce::String& name)
+{
+    auto file = fileNamed (folder, name + presetExtension);
+
+    for (auto [stem, number] = splitBracketedNumber (name); isPathTaken (file);)
         file = fileNamed (folder, stem + "(" + juce::String (++number) + ")" + presetExtension);
 
     return file;
 }
 
-juce::File findFreeFolder (const juce::File& parent)
+juce::File findFreeFolder (const juce::File& parent, const juce::String& name)
 {
-    const juce::String name ("New Folder");
     auto folder = fileNamed (parent, name);
 
     for (int number = 2; isPathTaken (folder); ++number)

@@ -15,8 +15,11 @@ juce::File presetFileFor (const juce::File& folder, const juce::String& legalNam
 /** As presetFileFor, but if there is such a file, the first free one of "Name(2)", "Name(3)" and so on. */
 juce::File findFreePresetFile (const juce::File& folder, const juce::String& legalName);
 
-/** The first free one of "New Folder", "New Folder (2)" and so on. */
-juce::File findFreeFolder (const juce::File& parent);
+/** The first free one of "Name", "Name(2)" and so on, for a preset whose name is kept as it is, dots and all. */
+juce::File findFreePresetFileKeepingName (const juce::File& folder, const juce::String& name);
+
+/** The first free one of "New Folder", "New Folder (2)" and so on, or of the name given in its place. */
+juce::File findFreeFolder (const juce::File& parent, const juce::String& name = "New Folder");
 
 /** How a state names a preset: by its path from the preset root, without the extension. */
 juce::String storedNameOf (const juce::File& preset);

@@ -1,0 +1,238 @@
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
+#include "tests/support/Meanwhile.h"
+#include "tests/support/OtherFileSystem.h"
+#include "tests/support/TestEnvironment.h"
+
+#if JUCE_LINUX
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <thread>
+#endif
+
+namespace k47::test
+{
+namespace
+{
+using Write = std::function<bool (const juce::File& target)>;
+
+juce::StringArray entriesIn (const juce::File& folder)
+{
+    juce::StringArray names;
+
+    for (const auto& entry : folder.findChildFiles (juce::File::findFilesAndDirectories, true))
+        names.add (entry.getRelativePathFrom (folder));
+
+    names.sort (false);
+    return names;
+}
+
+/** Takes a name as another program may: with a file, or with an empty folder. */
+void take (const juce::File& name, bool withAFolder)
+{
+    if (withAFolder)
+        ASSERT_TRUE (name.createDirectory());
+    else
+        ASSERT_TRUE (name.replaceWithText ("theirs"));
+}
+
+juce::File addFile (const juce::File& file, const juce::String& content)
+{
+    file.getParentDirectory().createDirectory();
+    file.replaceWithText (content);
+    return file;
+}
+
+/** A folder on another file system than the scratch folder: Linux's memory one, or under Wine the same seen through
+    the drive that shows the whole Unix tree, which is another volume to Windows. Empty where there is none.
+*/
+class OtherVolume
+{
+public:
+    OtherVolume()
+    {
+#if JUCE_WINDOWS
+        if (const juce::File memory ("Z:\\dev\\shm");
+            memory.isDirectory() && ! areOnOneFileSystem (scratchFolder(), memory))
+            if (const auto candidate = memory.getChildFile ("k47-" + juce::Uuid().toString().substring (0, 12));
+                candidate.createDirectory())
+                folder = candidate;
+#else
+        folder = memoryFileSystem.folder();
+#endif
+    }
+
+    ~OtherVolume()
+    {
+        if (folder != juce::File() && folder != memoryFileSystem.folder())
+            folder.deleteRecursively();
+    }
+
+    juce::File folder;
+
+private:
+    const OtherFileSystem memoryFileSystem;
+
+    JUCE_DECLARE_NON_COPYABLE (OtherVolume)
+};
+
+/** Changes a letter of the first file in a draft, which keeps its size. */
+void changeALetter (const juce::File& draft)
+{
+    const auto file = draft.isDirectory() ? draft.findChildFiles (juce::File::findFiles, true).getFirst() : draft;
+    const auto wasReadOnly = ! file.hasWriteAccess();
+    ASSERT_TRUE (file.setReadOnly (false));
+    ASSERT_TRUE (file.replaceWithText (file.loadFileAsString().toUpperCase()));
+    ASSERT_TRUE (file.setReadOnly (wasReadOnly));
+}
+
+TEST (NewNames, NothingTakesANameThatAnotherProgramTookMeanwhile)
+{
+    const auto folder = scratchFolder().getChildFile ("Presets");
+    const auto preset = addFile (scratchFolder().getChildFile ("Ours.K47Preset"), "ours");
+    const auto presets = addFile (scratchFolder().getChildFile ("Ours/Deep/X.K47Preset"), "ours").getParentDirectory();
+    ASSERT_TRUE (folder.createDirectory());
+
+    const std::vector<std::pair<const char*, Write>> writes {
+        { "a new file",
+          [] (const juce::File& target) {
+              return writeNewFileSafely (target, { "ours", 4 });
+          } },
+        { "a new folder", createFolderWithoutReplacing },
+        { "a copy", [&] (const juce::File& target) { return copyWithoutReplacing (preset, target); } },
+        { "a copied folder", [&] (const juce::File& target) { return copyWithoutReplacing (presets, target); } },
+    };
+
+    for (const auto& [what, write] : writes)
+    {
+        for (const auto theirsIsAFolder : { false, true })
+        {
+            const auto target = folder.getChildFile ("Slow");
+            const Meanwhile anotherTakesTheName ([=] (const juce::File&, const juce::File& name)
+                                                 { take (name, theirsIsAFolder); });
+
+            EXPECT_FALSE (write (target)) << what;
+            EXPECT_TRUE (anotherTakesTheName.hasTakenPlace()) << what;
+            EXPECT_EQ (entriesIn (folder), juce::StringArray { "Slow" }) << what;
+            EXPECT_EQ (target.isDirectory() ? target.getNumberOfChildFiles (juce::File::findFilesAndDirectories)
+                                            : target.loadFileAsString().length(),
+                       theirsIsAFolder ? 0 : 6)
+                << what;
+            ASSERT_TRUE (target.deleteRecursively());
+        }
+
+        EXPECT_TRUE (write (folder.getChildFile ("Free"))) << what;
+        ASSERT_TRUE (folder.getChildFile ("Free").deleteRecursively());
+    }
+}
+
+#if JUCE_LINUX
+/** Runs a function on a thread of its own, on which renameat2 is missing, as on some network file systems. False
+    if the system cannot be made to refuse it.
+*/
+bool runWithoutRenameAt2 (const std::function<void()>& function)
+{
+    bool isRefused = false;
+
+    std::thread thread (
+        [&]
+        {
+            std::array filter {
+                sock_filter BPF_STMT (BPF_LD | BPF_W | BPF_ABS, offsetof (seccomp_data, nr)),
+                sock_filter BPF_JUMP (BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 0, 1),
+                sock_filter BPF_STMT (BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+                sock_filter BPF_STMT (BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            const sock_fprog program { static_cast<unsigned short> (filter.size()), filter.data() };
+
+            // Both hold for this thread alone, and end with it.
+            isRefused = prctl (PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+                        && prctl (PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+
+            if (isRefused)
+                function();
+        });
+
+    thread.join();
+    return isRefused;
+}
+
+TEST (NewNames, WithoutAWayToRefuseToReplaceAMoveStillReplacesNothing)
+{
+    const auto file = addFile (scratchFolder().getChildFile ("A/File"), "file");
+    const auto folder = addFile (scratchFolder().getChildFile ("A/Folder/Inside"), "inside").getParentDirectory();
+    const auto target = scratchFolder().getChildFile ("B/Target");
+    ASSERT_TRUE (target.getParentDirectory().createDirectory());
+
+    const auto ranWithout = runWithoutRenameAt2 (
+        [&]
+        {
+            for (const auto& source : { file, folder })
+            {
+                for (const auto theirsIsAFolder : { false, true })
+                {
+                    take (target, theirsIsAFolder);
+                    EXPECT_FALSE (moveWithoutReplacing (source, target)) << source.getFileName();
+                    EXPECT_TRUE (source.exists());
+                    EXPECT_EQ (entriesIn (target.getParentDirectory()), juce::StringArray { "Target" });
+                    target.deleteRecursively();
+                }
+
+                EXPECT_TRUE (moveWithoutReplacing (source, target)) << source.getFileName();
+                EXPECT_FALSE (source.exists());
+                EXPECT_TRUE (moveWithoutReplacing (target, source)) << source.getFileName();
+            }
+
+            EXPECT_EQ (entriesIn (file.getParentDirectory()),
+                       (juce::StringArray { "File", "Folder", "Folder/Inside" }));
+        });
+
+    if (! ranWithout)
+        GTEST_SKIP() << "This system cannot take a call away from a thread";
+}
+#endif
+
+TEST (MovingAcrossFileSystems, ACopyThatComesOutDifferentKeepsTheSourceAndLeavesNoCopy)
+{
+    const OtherVolume drive;
+
+    if (drive.folder == juce::File())
+        GTEST_SKIP() << "There is no other file system to move to";
+
+    const auto preset = addFile (scratchFolder().getChildFile ("Lead.K47Preset"), "lead");
+    const auto inside = addFile (scratchFolder().getChildFile ("Sub/Deep/Pad.K47Preset"), "pad");
+    const auto presets = scratchFolder().getChildFile ("Sub");
+
+    // Windows keeps a read-only file from being opened for writing, or deleted.
+    for (const auto readOnly : { false, true })
+    {
+        ASSERT_TRUE (preset.setReadOnly (readOnly) && inside.setReadOnly (readOnly));
+
+        for (const auto& source : { preset, presets })
+        {
+            const auto target = drive.folder.getChildFile (source.getFileName());
+            const auto what = source.getFileName() + (readOnly ? ", read-only" : "");
+            {
+                const Meanwhile theCopyComesOutDifferent ([] (const juce::File& draft, const juce::File&)
+                                                          { changeALetter (draft); });
+                EXPECT_FALSE (moveAnywhereWithoutReplacing (source, target)) << what;
+                EXPECT_TRUE (theCopyComesOutDifferent.hasTakenPlace());
+            }
+            EXPECT_EQ (entriesIn (drive.folder), juce::StringArray()) << what;
+            EXPECT_EQ (preset.loadFileAsString() + inside.loadFileAsString(), "leadpad") << what;
+
+            EXPECT_TRUE (moveAnywhereWithoutReplacing (source, target)) << what;
+            EXPECT_FALSE (source.exists()) << what;
+            EXPECT_EQ (entriesIn (drive.folder).size(), source == preset ? 1 : 3) << what;
+            ASSERT_TRUE (moveAnywhereWithoutReplacing (target, source)) << what;
+        }
+    }
+
+    EXPECT_EQ (preset.loadFileAsString() + inside.loadFileAsString(), "leadpad");
+    EXPECT_EQ (entriesIn (drive.folder), juce::StringArray());
+    EXPECT_TRUE (preset.setReadOnly (false) && inside.setReadOnly (false));
+}
+} // namespace
+} // namespace k47::test
