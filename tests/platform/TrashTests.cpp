@@ -116,7 +116,7 @@ TEST (Trash, OnAnotherFileSystemUsesATrashThereOrElseTakesACopyHome)
     if (other.folder() == juce::File())
         GTEST_SKIP() << "There is no other file system";
 
-    EXPECT_EQ (findTopFolder (fileNamed (other.folder(), "anything")), other.mountPoint());
+    EXPECT_EQ (findTopFolder (other.folder()), other.mountPoint());
 
     const auto ownTrash = ".Trash-" + juce::String (getuid());
     const auto makeSharedTrash = [] (const juce::File& folder, int mode)

@@ -1,10 +1,12 @@
 #include "tests/support/OtherFileSystem.h"
 
-#include "platform/Trash.h"
 #include "tests/support/TestEnvironment.h"
 
 #if JUCE_LINUX
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace k47::test
@@ -20,6 +22,17 @@ std::optional<dev_t> deviceOf (const juce::File& file)
         return {};
 
     return info.st_dev;
+}
+
+/** Found by devices, unlike the trash's own answer, so that a test can compare the two. */
+juce::File highestFolderOnDeviceOf (juce::File folder)
+{
+    const auto device = deviceOf (folder);
+
+    while (folder.getParentDirectory() != folder && deviceOf (folder.getParentDirectory()) == device)
+        folder = folder.getParentDirectory();
+
+    return folder;
 }
 #endif
 } // namespace
@@ -40,7 +53,7 @@ OtherFileSystem::OtherFileSystem()
         return;
 
     scratch = candidate;
-    topFolder = findTopFolder (candidate);
+    topFolder = highestFolderOnDeviceOf (memory.getLinkedTarget());
 #endif
 }
 
@@ -48,5 +61,32 @@ OtherFileSystem::~OtherFileSystem()
 {
     if (scratch != juce::File())
         scratch.deleteRecursively();
+}
+
+//==============================================================================
+BindMount::BindMount (const juce::File& source, const juce::File& mountPoint)
+{
+    source.createDirectory();
+    mountPoint.createDirectory();
+
+#if JUCE_LINUX
+    const auto* point = mountPoint.getFullPathName().toRawUTF8();
+
+    if (mount (source.getFullPathName().toRawUTF8(), point, nullptr, MS_BIND, nullptr) == 0)
+        handle = open (point, O_PATH | O_DIRECTORY | O_CLOEXEC);
+#endif
+}
+
+BindMount::~BindMount()
+{
+#if JUCE_LINUX
+    // Through the handle, which follows the mount should a faulty move have taken it elsewhere. Detached, it is gone
+    // from every path at once, though the handle still holds it.
+    if (handle >= 0)
+    {
+        umount2 (("/proc/self/fd/" + std::to_string (handle)).c_str(), MNT_DETACH);
+        close (handle);
+    }
+#endif
 }
 } // namespace k47::test
