@@ -1,8 +1,11 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_core/juce_core.h>
 
-// Everything that differs between JUCE 7 and JUCE 8 is in this header, but for the measuring of fonts in Typefaces.cpp.
+// What differs between JUCE 7 and JUCE 8 is kept in this header for the framework's core, and in FrameworkGui.h for
+// its fonts and windows, which the engine has no use for. Three differences live elsewhere: the measuring of fonts
+// on Windows in Typefaces.cpp, the splash screen in cmake/Compiling.cmake, and what a missing glyph looks like in
+// tests/editor/ThemeTests.cpp.
 
 namespace k47
 {
@@ -23,28 +26,4 @@ constexpr bool exactlyEqual (Number a, Number b) noexcept
     return std::equal_to<Number>() (a, b);
 }
 #endif
-
-/** A plain font in the given typeface, or in the default one if that is null. */
-inline juce::Font makeFont (const juce::Typeface::Ptr& typeface, float height)
-{
-#if JUCE_MAJOR_VERSION >= 8
-    return juce::Font ((typeface != nullptr ? juce::FontOptions (typeface) : juce::FontOptions()).withHeight (height));
-#else
-    return (typeface != nullptr ? juce::Font (typeface) : juce::Font()).withHeight (height);
-#endif
-}
-
-/** A message box with a warning icon, the title, the message and one button, "OK". */
-inline juce::MessageBoxOptions makeWarningOptions (const juce::String& title, const juce::String& message)
-{
-#if JUCE_MAJOR_VERSION >= 8
-    return juce::MessageBoxOptions::makeOptionsOk (juce::MessageBoxIconType::WarningIcon, title, message);
-#else
-    return juce::MessageBoxOptions()
-        .withIconType (juce::MessageBoxIconType::WarningIcon)
-        .withTitle (title)
-        .withMessage (message)
-        .withButton (TRANS ("OK"));
-#endif
-}
 } // namespace k47

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Framework.h"
+#include "platform/FrameworkGui.h"
 
 namespace k47
 {

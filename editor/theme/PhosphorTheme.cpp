@@ -1,6 +1,6 @@
 #include "editor/theme/PhosphorTheme.h"
 
-#include "platform/Framework.h"
+#include "platform/FrameworkGui.h"
 #include "platform/Typefaces.h"
 
 #include <EmbeddedFonts.h>

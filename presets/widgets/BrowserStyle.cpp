@@ -1,6 +1,6 @@
 #include "presets/widgets/BrowserStyle.h"
 
-#include "platform/Framework.h"
+#include "platform/FrameworkGui.h"
 
 namespace k47
 {

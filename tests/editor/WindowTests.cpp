@@ -1,5 +1,5 @@
 #include "platform/Folders.h"
-#include "platform/Framework.h"
+#include "platform/FrameworkGui.h"
 #include "platform/SafeFiles.h"
 #include "tests/editor/WithEditor.h"
 
