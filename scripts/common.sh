@@ -27,3 +27,19 @@ install_packages() {
 on_private_display() {
     xvfb-run --auto-servernum --server-args='-screen 0 1920x1440x24 -noreset' "$@"
 }
+
+# Names each test that skipped, with its reason, from what GoogleTest printed (a CTest log holds that too):
+# print_skipped_tests WHERE OUTPUT. CTest counts a skipped test among those that passed.
+print_skipped_tests() {
+    [[ -f $2 ]] || return 0
+    awk -v where="$1" '
+        { sub(/\r$/, "") }
+        /^\[ RUN      \] / { reason = "" }
+        /: Skipped$/ { getline reason; sub(/\r$/, "", reason) }
+        /^\[  SKIPPED \] [^ ]+ \([0-9]+ ms\)$/ { skipped[++count] = $4 " (" (reason == "" ? "no reason given" : reason) ")" }
+        END {
+            if (count == 0) { print "No test skipped " where; exit }
+            print count (count == 1 ? " test" : " tests") " skipped " where ":"
+            for (i = 1; i <= count; ++i) print "    " skipped[i]
+        }' "$2"
+}
