@@ -1,3 +1,4 @@
+#include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Framework.h"
 #include "platform/Trash.h"
@@ -166,6 +167,28 @@ TEST (Trash, OnAnotherFileSystemUsesATrashThereOrElseTakesACopyHome)
     EXPECT_EQ (trashedContent (homeTrash(), "Pad.K47Preset"), "pad");
     EXPECT_EQ (infoLines (homeTrash(), "Pad.K47Preset")[1], "Path=" + preset.getFullPathName());
     EXPECT_EQ (top.getChildFile ("Elsewhere").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+}
+
+TEST (Trash, WhatLiesInABindMountGoesToThatMountsOwnTrash)
+{
+    // On the same disk as the home trash, yet no rename crosses into it. The space is escaped in the table of mounts.
+    const auto mountPoint = scratchFolder().getChildFile ("Presets/Bound folder");
+    const BindMount bind (scratchFolder().getChildFile ("Source"), mountPoint);
+
+    if (! bind.isMounted())
+        GTEST_SKIP() << "Only root may mount a folder";
+
+    const auto preset = makeFile (mountPoint.getChildFile ("Sub/Pad.K47Preset"), "pad");
+    EXPECT_EQ (findTopFolder (preset), mountPoint);
+    EXPECT_EQ (findTopFolder (mountPoint), mountPoint);
+    EXPECT_EQ (findMountInTable (preset), findMountInTable (mountPoint));
+    EXPECT_NE (findMountInTable (mountPoint), findMountInTable (mountPoint.getParentDirectory()));
+
+    ASSERT_TRUE (moveToTrash (preset));
+    const auto trash = mountPoint.getChildFile (".Trash-" + juce::String (getuid()));
+    EXPECT_EQ (trashedContent (trash, "Pad.K47Preset"), "pad");
+    EXPECT_EQ (infoLines (trash, "Pad.K47Preset"), (juce::StringArray { "[Trash Info]", "Path=Sub/Pad.K47Preset" }));
+    EXPECT_FALSE (homeTrash().exists());
 }
 } // namespace
 } // namespace k47::test
