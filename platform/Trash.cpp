@@ -316,16 +316,28 @@ std::string infoFor (const TrashCan& can, const juce::File& file)
            + "\nDeletionDate=" + deletionDate.toStdString() + "\n";
 }
 
-/** Its own name, or one with a number before the extension; short enough for the name of its info file. */
+/** Its own name, or one with a number before the extension; short enough for the name of its info file. The stem
+    gives way first, down to what keeps it a name of its own, and then the extension. Whole characters are dropped,
+    never bytes. The dot that starts a hidden name starts no extension.
+*/
 juce::String nameInTrash (const juce::File& file, int number)
 {
-    const auto ending = (number > 1 ? "." + juce::String (number) : juce::String()) + file.getFileExtension();
-    auto stem = file.getFileNameWithoutExtension();
+    const auto name = file.getFileName();
+    const auto dot = name.lastIndexOfChar ('.');
+    const auto numbering = number > 1 ? "." + juce::String (number) : juce::String();
+    auto stem = dot > 0 ? name.substring (0, dot) : name;
+    auto extension = dot > 0 ? name.substring (dot) : juce::String();
+    const auto shortestStem = stem.startsWithChar ('.') ? 2 : 1;
+    const auto fits = [&]
+    { return (stem + numbering + extension + infoExtension).getNumBytesAsUTF8() <= longestNameInBytes; };
 
-    while (stem.isNotEmpty() && (stem + ending + infoExtension).getNumBytesAsUTF8() > longestNameInBytes)
+    while (! fits() && stem.length() > shortestStem)
         stem = stem.dropLastCharacters (1);
 
-    return stem + ending;
+    while (! fits() && extension.isNotEmpty())
+        extension = extension.dropLastCharacters (1);
+
+    return stem + numbering + extension;
 }
 
 /** Claims the name, which no other deletion can then take. */

@@ -19,8 +19,9 @@ juce::File homeTrash()
 
 juce::File makeFile (const juce::File& file, const juce::String& content)
 {
+    // Written in place: a temporary file's longer name might not fit beside a long one.
     file.getParentDirectory().createDirectory();
-    EXPECT_TRUE (file.replaceWithText (content));
+    EXPECT_TRUE (file.deleteFile() && file.appendText (content)) << file.getFileName();
     return file;
 }
 
@@ -189,6 +190,32 @@ TEST (Trash, WhatLiesInABindMountGoesToThatMountsOwnTrash)
     EXPECT_EQ (trashedContent (trash, "Pad.K47Preset"), "pad");
     EXPECT_EQ (infoLines (trash, "Pad.K47Preset"), (juce::StringArray { "[Trash Info]", "Path=Sub/Pad.K47Preset" }));
     EXPECT_FALSE (homeTrash().exists());
+}
+
+TEST (Trash, ANameTooLongForTheTrashIsShortenedWhateverItsExtension)
+{
+    // What a name may take, less ".trashinfo". The second of each is numbered, and must fit too.
+    const auto times = [] (const char* text, int count) { return juce::String::repeatedString (utf8 (text), count); };
+    const std::tuple<juce::String, juce::String, juce::String> cases[] {
+        { "a." + times ("x", 250), "a." + times ("x", 243), "a.2." + times ("x", 241) },
+        { times ("x", 245) + ".K47Preset", times ("x", 235) + ".K47Preset", times ("x", 233) + ".2.K47Preset" },
+        { times ("ü", 120) + ".K47Preset", times ("ü", 117) + ".K47Preset", times ("ü", 116) + ".2.K47Preset" },
+        { "x." + times ("é", 126), "x." + times ("é", 121), "x.2." + times ("é", 120) },
+        { "." + times ("x", 254), "." + times ("x", 244), "." + times ("x", 242) + ".2" },
+        { ".hidden", ".hidden", ".hidden.2" },
+    };
+
+    for (const auto& [original, first, second] : cases)
+    {
+        for (const auto& [content, name] : { std::pair { "first", first }, std::pair { "second", second } })
+        {
+            const auto file = makeFile (fileNamed (scratchFolder(), original), content);
+            ASSERT_TRUE (moveToTrash (file)) << original;
+            EXPECT_FALSE (isPathTaken (file)) << original;
+            EXPECT_EQ (trashedContent (homeTrash(), name), content) << name;
+            EXPECT_TRUE (fileNamed (fileNamed (homeTrash(), "info"), name + ".trashinfo").existsAsFile()) << name;
+        }
+    }
 }
 } // namespace
 } // namespace k47::test
