@@ -12,9 +12,13 @@ void ABCompareState::select (bool slotA)
     if (aActive == slotA)
         return;
 
-    liveSlot() = state.takeSnapshot();
+    auto leaving = state.takeSnapshot();
+
+    if (! state.restoreSnapshot (otherSlot()))
+        return;
+
+    liveSlot() = std::move (leaving);
     aActive = slotA;
-    state.restoreSnapshot (liveSlot());
     juce::NullCheckedInvocation::invoke (onSwitch);
 }
 

@@ -14,6 +14,7 @@ public:
     /** Both slots start as the present state, with A live. */
     explicit ABCompareState (PluginState& stateToCompare);
 
+    /** A slot that the state refuses changes nothing: neither slot, nor which one is live. */
     void selectA() { select (true); }
     void selectB() { select (false); }
 

@@ -101,6 +101,27 @@ TEST_F (Controls, ABKeepsBothSettings)
     EXPECT_NEAR (valueOf (ParameterId::gain), -2.0f, 0.01f);
 }
 
+TEST_F (Controls, ARefusedABSwitchChangesNeitherSlotNorTheLetter)
+{
+    setParameter (*processor, ParameterId::gain, 4.0f);
+    clickButton ("B");
+    setParameter (*processor, ParameterId::gain, -2.0f);
+
+    // Only a restore measures the state, so B's can grow beyond what a restore takes.
+    processor->setExtraProperty (juce::String::repeatedString ("x", static_cast<int> (maxStateBytes)), "filler");
+    clickButton ("A");
+    ASSERT_NEAR (valueOf (ParameterId::gain), 4.0f, 0.01f);
+
+    clickButton ("B");
+    EXPECT_NEAR (valueOf (ParameterId::gain), 4.0f, 0.01f);
+    EXPECT_TRUE (findButton (*editor, "A").getToggleState());
+    EXPECT_FALSE (findButton (*editor, "B").getToggleState());
+
+    clickButton ("A"); // had the letter flipped, this would put A's settings in B's slot
+    EXPECT_NEAR (valueOf (ParameterId::gain), 4.0f, 0.01f);
+    EXPECT_TRUE (showsDifferenceDot());
+}
+
 TEST_F (Controls, TheOverwriteQuestionDoesNotWriteTheOtherABState)
 {
     const auto pad = fileNamed (presetRootFolder(), juce::String ("Pad") + presetExtension);
