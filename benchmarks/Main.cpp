@@ -31,6 +31,11 @@ constexpr Target targets[] {
     { "2,000 presets: open the browser", 100.0 },
     { "2,000 presets: step", 100.0 },
     { "state: 100,000 attributes, restore and save", 100.0 },
+    { "state: most elements, restore and save", 100.0 },
+    { "state: most attributes, restore and save", 100.0 },
+    { "state: most names, restore and save", 100.0 },
+    { "state: most references, restore and save", 100.0 },
+    { "state: longest value, restore and save", 100.0 },
 };
 
 /** Prints one line for each benchmark. Its figure is its only counter, whose name is the unit, or else its time. */

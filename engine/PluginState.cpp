@@ -1,8 +1,11 @@
 #include "engine/PluginState.h"
 
 #include "engine/Parameters.h"
+#include "engine/PresetStore.h"
 #include "engine/StateBytes.h"
 #include "platform/Framework.h"
+
+#include <unordered_set>
 
 namespace k47
 {
@@ -10,19 +13,33 @@ namespace
 {
 constexpr int maxActionsPerUndoStep = 64;
 
-/** What a state may grow by after it is restored: its parameter values written at their longest, and the extra
-    properties that the plug-in writes by itself, of which the path of the current preset is the longest.
-*/
-constexpr size_t roomToGrow = 16 * 1024;
+// Made once: the framework looks up each name that is made from text in a pool, under a lock.
+const juce::Identifier& idProperty()
+{
+    static const juce::Identifier name (StateName::id);
+    return name;
+}
+
+const juce::Identifier& valueProperty()
+{
+    static const juce::Identifier name (StateName::value);
+    return name;
+}
+
+/** Characters, enough for any number that the plug-in writes, and for a version. */
+constexpr int longestShortValueLength = 32;
+
+/** Written as a reference, and so at its longest. */
+constexpr juce::juce_wchar lastCharacter = 0x10ffff;
 
 juce::ValueTree makeEntry (const juce::String& type, const juce::String& id, const juce::var& value)
 {
-    return { type, { { StateName::id, id }, { StateName::value, value } } };
+    return { type, { { idProperty(), id }, { valueProperty(), value } } };
 }
 
 bool isEntry (const juce::ValueTree& child, const juce::String& type, const juce::String& id)
 {
-    return child.getType().toString().equalsIgnoreCase (type) && child[StateName::id].toString().equalsIgnoreCase (id);
+    return child[idProperty()].toString().equalsIgnoreCase (id) && child.getType().toString().equalsIgnoreCase (type);
 }
 
 void setEntry (juce::ValueTree& tree,
@@ -37,7 +54,7 @@ void setEntry (juce::ValueTree& tree,
     {
         if (isEntry (child, type, id))
         {
-            child.setProperty (StateName::value, value, undoManager);
+            child.setProperty (valueProperty(), value, undoManager);
             found = true;
         }
     }
@@ -62,28 +79,86 @@ void makeParameterValuesLegal (juce::ValueTree& tree)
 {
     for (auto child : tree)
     {
-        if (const auto* info = findParameterInfo (child[StateName::id].toString().toRawUTF8()))
+        if (const auto* info = findParameterInfo (child[idProperty()].toString().toRawUTF8()))
         {
-            const double value = child.getProperty (StateName::value, info->defaultValue);
+            const double value = child.getProperty (valueProperty(), info->defaultValue);
             const auto legal =
                 std::isfinite (value) ? std::clamp<double> (value, info->minimum, info->maximum) : info->defaultValue;
-            child.setProperty (StateName::value, legal, nullptr);
+            child.setProperty (valueProperty(), legal, nullptr);
         }
     }
 
     // The framework would add these without a value, and only once they had changed save one.
     for (const auto& info : parameterTable)
-        if (! tree.getChildWithProperty (StateName::id, info.id).isValid())
+        if (! tree.getChildWithProperty (idProperty(), info.id).isValid())
             tree.appendChild (makeEntry (StateName::parameter, info.id, info.defaultValue), nullptr);
 }
 
-/** Whether the tree, once restored, saves to bytes that a restore takes again. Its save may be longer than the bytes
-    it came from: characters such as quotes and any beyond ASCII are written as references.
-*/
-bool savesWithinTheLimit (const juce::ValueTree& tree)
+bool isParameterId (const juce::String& id)
 {
-    const auto xml = tree.createXml();
-    return xml != nullptr && toStateBytes (*xml).getSize() + roomToGrow <= maxStateBytes;
+    return std::any_of (std::begin (parameterTable), std::end (parameterTable),
+                        [&] (const auto& info) { return id.equalsIgnoreCase (info.id); });
+}
+
+/** Leaves one entry for each parameter and for each extra property, since every later write would go to all of them
+    (setEntry matches them ignoring case) and a save would keep values that no reader sees. The one left is the one
+    that is read: the framework takes a parameter's first child with exactly its ID, whatever its type, and
+    getExtraProperty the first entry. An ID that differs from a parameter's only in letter case is read by nothing.
+    Children inside children are left as they are: nothing writes to them.
+*/
+void keepOneEntryForEachId (juce::ValueTree& tree)
+{
+    std::vector<juce::ValueTree> parameterEntries;
+
+    for (const auto& info : parameterTable)
+        parameterEntries.push_back (tree.getChildWithProperty (idProperty(), info.id));
+
+    std::unordered_set<juce::String> extraEntries;
+    std::vector<int> repeated;
+
+    for (int i = 0; i < tree.getNumChildren(); ++i)
+    {
+        const auto child = tree.getChild (i);
+        const auto id = child[idProperty()].toString();
+        const auto isFirst =
+            isParameterId (id)
+                ? std::find (parameterEntries.begin(), parameterEntries.end(), child) != parameterEntries.end()
+                : extraEntries.insert ((child.getType().toString() + '\n' + id).toLowerCase()).second;
+
+        if (! isFirst)
+            repeated.push_back (i);
+    }
+
+    for (auto i = repeated.rbegin(); i != repeated.rend(); ++i)
+        tree.removeChild (*i, nullptr);
+}
+
+/** The tree once the plug-in has written every value of its own, each at its longest. A save grows by no more. */
+juce::ValueTree grownToItsLongest (const juce::ValueTree& tree)
+{
+    const auto longestShortValue = juce::String::repeatedString ("8", longestShortValueLength);
+    const auto longestPresetName =
+        juce::String::repeatedString (juce::String::charToString (lastCharacter), maxStoredPresetNameLength);
+    auto grown = tree.createCopy();
+
+    for (const auto& info : parameterTable)
+        grown.getChildWithProperty (idProperty(), info.id).setProperty (valueProperty(), longestShortValue, nullptr);
+
+    for (const auto* key : ExtraKey::all)
+        setEntry (grown, StateName::extra, key,
+                  juce::String (key) == ExtraKey::presetName ? longestPresetName : longestShortValue, nullptr);
+
+    return grown;
+}
+
+/** Whether whatever the tree can save to, now or after the plug-in has written its own values, a restore takes.
+    A save may be longer than the bytes it came from: characters such as quotes and any beyond ASCII are written as
+    references.
+*/
+bool savesToAStateAsItGrows (const juce::ValueTree& tree)
+{
+    const auto xml = grownToItsLongest (tree).createXml();
+    return xml != nullptr && isWithinStateLimits (toStateBytes (*xml));
 }
 } // namespace
 
@@ -108,9 +183,10 @@ juce::ValueTree PluginState::takeSnapshot()
 bool PluginState::restoreSnapshot (const juce::ValueTree& snapshot)
 {
     auto tree = snapshot.createCopy();
+    keepOneEntryForEachId (tree);
     makeParameterValuesLegal (tree);
 
-    if (! savesWithinTheLimit (tree))
+    if (! savesToAStateAsItGrows (tree))
         return false;
 
     const juce::ScopedLock scopedLock (lock);
@@ -149,7 +225,7 @@ juce::var PluginState::getExtraProperty (const juce::String& key, const juce::St
     if (state.getChildWithName (section).isValid())
         for (const auto& child : state)
             if (isEntry (child, section, key))
-                return child[StateName::value];
+                return child[valueProperty()];
 
     return {};
 }

@@ -24,6 +24,10 @@ inline constexpr auto presetName = "qx_k47_presetname";
 inline constexpr auto redDotState = "qx_k47_reddotstate";
 inline constexpr auto grStripMaxRange = "qx_k47_grstrip_maxrange";
 inline constexpr auto meterReference51 = "qx_k47_meterref_5_1";
+
+/** The plug-in and its editor may write each of these by themselves into any state. */
+inline constexpr const char* all[] { version,     windowHeight,    windowWidth,     presetName,
+                                     redDotState, grStripMaxRange, meterReference51 };
 } // namespace ExtraKey
 
 /** The parameter tree with the extra properties that are saved beside the parameters.
@@ -41,10 +45,13 @@ public:
     juce::ValueTree takeSnapshot();
 
     /** Replaces the whole tree by a copy of any valid one, and clears the undo history. A parameter that it lacks,
-        or whose value is not finite, returns to its default. False, and nothing changes, if the tree would save to
-        more than a state may hold, with room to spare for the extra properties.
+        or whose value is not finite, returns to its default. Of the entries for one parameter, or for one extra
+        property, only the first is kept, which is the one that is read.
+
+        False, and nothing changes, if the tree could save to what a restore refuses once the plug-in had written
+        all of its own values into it at their longest. So a save of whatever this took restores again.
     */
-    bool restoreSnapshot (const juce::ValueTree& snapshot);
+    [[nodiscard]] bool restoreSnapshot (const juce::ValueTree& snapshot);
 
     /** How many snapshots have been put in place so far, from any thread: what was asked about a state can tell by
         this whether the state is still the same one.

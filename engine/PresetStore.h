@@ -10,6 +10,9 @@ class PluginState;
 inline constexpr auto presetExtension = ".K47Preset";
 inline constexpr auto defaultPresetName = "Default";
 
+/** In characters, of a preset's path from the root without its extension: a longer stored name names no preset. */
+inline constexpr int maxStoredPresetNameLength = 4096;
+
 /** The folder that holds every preset. */
 juce::File presetRootFolder();
 

@@ -1,8 +1,11 @@
 #include "engine/StateBytes.h"
 
+#include "engine/PresetStore.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <charconv>
+#include <unordered_set>
 
 namespace k47
 {
@@ -12,12 +15,15 @@ constexpr size_t lengthOffset = 4;
 constexpr size_t textOffset = 8;
 
 /** Accepts only the XML that a tree of properties can be written as: elements with a few attributes of different
-    names, moderately nested.
+    names, moderately nested, and no more of them, nor of character references, than a state of ours could hold.
 
     The framework's parser trusts its input. It recurses once for each level of nesting and of entity, reads past the
     end of a broken character reference, and allocates whatever size a "base64:" attribute claims. It also takes an
     attribute twice, and the tree then restores the first and saves the last. Writing an element's attributes takes
-    time that grows with the square of their number: tens of seconds for 100,000.
+    time that grows with the square of their number: tens of seconds for 100,000. The parser appends the character
+    of each reference to its value on its own, and the framework keeps each different name of an element or an
+    attribute in a sorted array, both at a cost that grows with the square of their number: a value of 100,000
+    references took a second. Saving 250,000 elements took 100 ms.
 */
 class XmlScreen
 {
@@ -27,6 +33,16 @@ public:
 private:
     static constexpr int maxDepth = 32;
     static constexpr size_t maxAttributes = 64; // ours have two
+
+    // Ours has a root and 16 entries of 2 attributes, with 5 names in all. The rest is for what other versions may
+    // add, and for the repeated entries of states that were written by hand (a restore keeps the first).
+    static constexpr size_t maxElements = 8192;
+    static constexpr size_t maxAttributesInAll = 2 * maxElements;
+    static constexpr size_t maxNames = 1024;
+
+    // A preset's path is our longest value, and any of its characters may be written as a reference.
+    static constexpr auto maxReferencesInAValue = static_cast<size_t> (maxStoredPresetNameLength);
+    static constexpr size_t maxReferences = 4 * maxReferencesInAValue;
 
     /** One element's attribute names, which must all differ. */
     class AttributeNames
@@ -58,7 +74,7 @@ private:
 
     bool element (int depth)
     {
-        if (depth > maxDepth || ! skip ("<") || name().empty())
+        if (depth > maxDepth || ++numElements > maxElements || ! skip ("<") || ! addName (name()))
             return false;
 
         AttributeNames names;
@@ -81,7 +97,10 @@ private:
 
     bool attribute (AttributeNames& names)
     {
-        if (rest.starts_with ("base64:") || ! names.add (name()))
+        if (++numAttributes > maxAttributesInAll || rest.starts_with ("base64:"))
+            return false;
+
+        if (const auto attributeName = name(); ! names.add (attributeName) || ! addName (attributeName))
             return false;
 
         skipSpace();
@@ -90,23 +109,26 @@ private:
             return false;
 
         skipSpace();
-        return quoted ("\"") || quoted ("'");
+        return quoted ('"') || quoted ('\'');
     }
 
-    bool quoted (std::string_view quote)
+    bool quoted (char quote)
     {
-        if (! skip (quote))
+        if (! skip ({ &quote, 1 }))
             return false;
 
-        while (! rest.empty() && ! rest.starts_with (quote))
-        {
-            if (! skip ("&"))
-                rest.remove_prefix (1);
-            else if (! entity())
-                rest = {};
-        }
+        const char stops[] { quote, '&', 0 };
 
-        return skip (quote);
+        for (size_t numReferencesInValue = 0;;)
+        {
+            rest.remove_prefix (std::min (rest.find_first_of (stops), rest.size()));
+
+            if (! skip ("&"))
+                return skip ({ &quote, 1 });
+
+            if (++numReferencesInValue > maxReferencesInAValue || ++numReferences > maxReferences || ! entity())
+                return false;
+        }
     }
 
     bool entity()
@@ -124,6 +146,15 @@ private:
         rest.remove_prefix (static_cast<size_t> (end - digits.data()));
 
         return character > 0 && character <= lastCharacter && skip (";");
+    }
+
+    bool addName (std::string_view newName)
+    {
+        if (newName.empty())
+            return false;
+
+        allNames.insert (newName);
+        return allNames.size() <= maxNames;
     }
 
     /** Empty if there is none. */
@@ -169,6 +200,8 @@ private:
     }
 
     std::string_view rest;
+    size_t numElements = 0, numAttributes = 0, numReferences = 0;
+    std::unordered_set<std::string_view> allNames;
 };
 
 bool isSafeToParse (std::string_view text)
@@ -185,15 +218,19 @@ juce::MemoryBlock toStateBytes (const juce::XmlElement& xml)
     return bytes;
 }
 
-std::unique_ptr<juce::XmlElement> parseStateBytes (const juce::MemoryBlock& bytes)
+bool isWithinStateLimits (const juce::MemoryBlock& bytes)
 {
     if (bytes.getSize() <= textOffset || bytes.getSize() > maxStateBytes)
-        return {};
+        return false;
 
     const auto length = juce::ByteOrder::littleEndianInt (bytes.begin() + lengthOffset);
     const auto text = std::string_view (bytes.begin(), bytes.getSize()).substr (textOffset, length);
+    return isSafeToParse (text.substr (0, text.find ('\0')));
+}
 
-    if (! isSafeToParse (text.substr (0, text.find ('\0'))))
+std::unique_ptr<juce::XmlElement> parseStateBytes (const juce::MemoryBlock& bytes)
+{
+    if (! isWithinStateLimits (bytes))
         return {};
 
     return juce::AudioProcessor::getXmlFromBinary (bytes.getData(), static_cast<int> (bytes.getSize()));

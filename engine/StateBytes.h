@@ -10,6 +10,11 @@ inline constexpr size_t maxStateBytes = 1 << 20;
 
 juce::MemoryBlock toStateBytes (const juce::XmlElement& xml);
 
+/** Whether the bytes keep to the size, and to the limits on what the XML in them holds, that parseStateBytes puts on
+    a state. Whatever the plug-in saves must, or a restore would refuse it.
+*/
+bool isWithinStateLimits (const juce::MemoryBlock& bytes);
+
 /** Null for bytes that are not a state. They may come from anywhere, so use this, never getXmlFromBinary itself. */
 std::unique_ptr<juce::XmlElement> parseStateBytes (const juce::MemoryBlock& bytes);
 

@@ -10,7 +10,6 @@ namespace
 {
 constexpr auto dotsAndSpaces = ". ";
 constexpr auto separators = "/\\";
-constexpr int maxStoredNameLength = 4096;
 
 /** "Lead(7)" is Lead and 7, and a plain "Lead" is number 1. */
 std::pair<juce::String, int> splitBracketedNumber (const juce::String& name)
@@ -36,7 +35,7 @@ bool isAbsoluteOnAnySystem (const juce::String& path)
 /** The folder names and the file name in a stored name, with "." and ".." carried out. None if it leaves the root. */
 juce::StringArray resolveStoredName (const juce::String& name)
 {
-    if (name.length() > maxStoredNameLength || isAbsoluteOnAnySystem (name))
+    if (name.length() > maxStoredPresetNameLength || isAbsoluteOnAnySystem (name))
         return {};
 
     juce::StringArray resolved;

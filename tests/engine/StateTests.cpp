@@ -83,41 +83,173 @@ TEST (State, IgnoresBytesThatAreNoState)
     }
 }
 
-TEST (State, TakesOnlyStatesWhoseSaveItCanTakeBack)
+/** As the plug-in and its editor may, each of their own values at its longest: a preset's path of characters that
+    are all written as references, numbers of many digits, and the window's size.
+*/
+void writeOwnValuesAtTheirLongest (PluginProcessor& processor)
 {
-    // The save adds the parameters that a state lacks, and writes some characters longer than they came.
-    const std::pair<const char*, std::string> fillers[] { { "plain", "x" }, { "escaped", "\"\xc3\xb6\n" } };
-    const auto nameOfAPreset = juce::String::repeatedString ("Folder/", 36) + "Preset";
-    int numTaken = 0;
+    const auto longestPath =
+        juce::String::repeatedString (juce::String::charToString (0x10ffff), maxStoredPresetNameLength);
 
-    for (const auto& [name, filler] : fillers)
+    for (const auto* key : ExtraKey::all)
+        processor.setExtraProperty (juce::String (key) == ExtraKey::presetName
+                                        ? juce::var (longestPath)
+                                        : juce::var (std::numeric_limits<int>::min()),
+                                    key);
+
+    for (const auto& info : parameterTable)
+        if (info.kind != ParameterInfo::Kind::onOff)
+            setParameter (processor, info.id, info.minimum + (info.maximum - info.minimum) / 3.0f);
+}
+
+TEST (State, AStateTakenAtTheLimitRestoresAgainWhateverThePluginWritesIntoIt)
+{
+    // Some characters, such as quotes and any beyond ASCII, are saved longer than they came.
+    const std::pair<const char*, std::string> cases[] {
+        { "plain", "" },
+        { "written longer", "<EXTRA id='escaped' value='" + repeated ("\"\xc3\xb6\n", 1000) + "'/>" },
+    };
+
+    for (const auto& [name, content] : cases)
     {
-        for (const auto roomLeft : { 0, 100, 1 << 12, 1 << 15, 1 << 17 })
+        const auto stateWithFiller = [&content] (size_t length)
         {
-            const std::string start = "<K47Orvane><EXTRA id='filler' value='", end = "'/></K47Orvane>";
-            const auto length = maxStateBytes - 9 - static_cast<size_t> (roomLeft) - start.size() - end.size();
-            const auto bytes =
-                makeStateBytes (start + repeated (filler, static_cast<int> (length / filler.size())) + end);
-            const auto processor = makeProcessor();
-            const auto before = saveState (*processor);
+            return makeStateBytes ("<K47Orvane>" + content + "<EXTRA id='filler' value='" + std::string (length, 'x')
+                                   + "'/></K47Orvane>");
+        };
 
-            if (! processor->restoreState (bytes))
-            {
-                EXPECT_EQ (saveState (*processor), before) << name << ", " << roomLeft;
-                continue;
-            }
+        // The longest that a restore takes.
+        size_t taken = 0, refused = maxStateBytes;
 
-            ++numTaken;
-            processor->setExtraProperty (nameOfAPreset, ExtraKey::presetName);
-            processor->setExtraProperty (780, ExtraKey::windowWidth);
-            const auto saved = saveState (*processor);
+        while (refused - taken > 1)
+        {
+            const auto length = (taken + refused) / 2;
+            (makeProcessor()->restoreState (stateWithFiller (length)) ? taken : refused) = length;
+        }
+
+        const auto processor = makeProcessor();
+        ASSERT_TRUE (processor->restoreState (stateWithFiller (taken))) << name;
+        writeOwnValuesAtTheirLongest (*processor);
+        const auto saved = saveState (*processor);
+        EXPECT_GT (saved.getSize(), maxStateBytes - 1024) << name;
+
+        for (int round = 0; round < 2; ++round)
+        {
             const auto reloaded = makeProcessor();
-            EXPECT_TRUE (reloaded->restoreState (saved)) << name << ", " << roomLeft;
-            EXPECT_EQ (saveState (*reloaded), saved) << name << ", " << roomLeft;
+            ASSERT_TRUE (reloaded->restoreState (saved)) << name << ", round " << round;
+            writeOwnValuesAtTheirLongest (*reloaded);
+            EXPECT_EQ (saveState (*reloaded), saved) << name << ", round " << round;
         }
     }
+}
 
-    EXPECT_GE (numTaken, 2);
+TEST (State, AnExtraPropertyIsOneEntryHoweverManyTheStateHeld)
+{
+    const auto entry = R"(<EXTRA id="qx_k47_presetname" value="Lead"/>)";
+    const auto processor = makeProcessor();
+    ASSERT_TRUE (processor->restoreState (makeStateBytes (R"(<K47Orvane><PARAM id="qx_k47_gain_s" value="6.0"/>)"
+                                                          + repeated (entry, 5000) + "</K47Orvane>")));
+
+    // As picking a preset does.
+    processor->setExtraProperty (juce::String::repeatedString ("n", 250), ExtraKey::presetName);
+    const auto saved = saveState (*processor);
+    EXPECT_LT (saved.getSize(), 2048u);
+
+    const auto reloaded = makeProcessor();
+    ASSERT_TRUE (reloaded->restoreState (saved));
+    EXPECT_EQ (getParameter (*reloaded, ParameterId::gain), 6.0f);
+    EXPECT_EQ (reloaded->getExtraProperty (ExtraKey::presetName).toString(), juce::String::repeatedString ("n", 250));
+}
+
+TEST (State, KeepsOnlyTheEntryThatIsReadOfEachParameterAndExtraProperty)
+{
+    struct Case
+    {
+        const char* name;
+        const char* entries;
+        const char* type;
+        const char* id;
+        const char* value;
+    };
+
+    // The framework reads a parameter's first entry with exactly its ID, whatever its type.
+    const Case cases[] {
+        { "a parameter twice", R"(<PARAM id="qx_k47_grip_s" value="20"/><PARAM id="qx_k47_grip_s" value="30"/>)",
+          StateName::parameter, ParameterId::grip, "20.0" },
+        { "in another letter case first",
+          R"(<PARAM id="QX_K47_GRIP_S" value="30"/><PARAM id="qx_k47_grip_s" value="20"/>)", StateName::parameter,
+          ParameterId::grip, "20.0" },
+        { "as an extra property first",
+          R"(<EXTRA id="qx_k47_grip_s" value="20"/><PARAM id="qx_k47_grip_s" value="30"/>)", StateName::extra,
+          ParameterId::grip, "20.0" },
+        { "an extra property twice",
+          R"(<EXTRA id="qx_k47_presetname" value="A"/><extra id="QX_K47_PRESETNAME" value="B"/>)", StateName::extra,
+          ExtraKey::presetName, "A" },
+        { "an unknown entry twice", R"(<Other id="x" value="A"/><OTHER id="X" value="B"/>)", "Other", "x", "A" },
+    };
+
+    for (const auto& [name, entries, type, id, value] : cases)
+    {
+        const auto processor = makeProcessor();
+        ASSERT_TRUE (processor->restoreState (makeStateBytes (std::string ("<K47Orvane>") + entries + "</K47Orvane>")))
+            << name;
+
+        const auto saved = parseStateBytes (saveState (*processor));
+        ASSERT_NE (saved, nullptr) << name;
+        std::vector<const juce::XmlElement*> found;
+
+        for (const auto* child : saved->getChildIterator())
+            if (child->getStringAttribute (StateName::id).equalsIgnoreCase (id))
+                found.push_back (child);
+
+        ASSERT_EQ (found.size(), 1u) << name;
+        EXPECT_EQ (found[0]->getTagName(), type) << name;
+        EXPECT_EQ (found[0]->getStringAttribute (StateName::value), value) << name;
+    }
+}
+
+TEST (State, MatchIsSavedAsOffWhateverTheStateRepeats)
+{
+    const auto match = R"(<PARAM id="qx_k47_match_btn" value="1.0"/>)";
+    const auto processor = makeProcessor();
+    ASSERT_TRUE (
+        processor->restoreState (makeStateBytes (std::string ("<K47Orvane>") + match + match + "</K47Orvane>")));
+
+    const auto reloaded = makeProcessor();
+    ASSERT_TRUE (reloaded->restoreState (saveState (*processor)));
+    EXPECT_EQ (getParameter (*reloaded, ParameterId::match), 0.0f);
+}
+
+TEST (State, RefusesBeforeParsingWhatNoStateOfOursCouldHold)
+{
+    std::string manyNames;
+
+    for (int i = 0; i < 2000; ++i)
+        manyNames += "<e" + std::to_string (i) + "/>";
+
+    const auto reference = "&#x10FFFF;";
+    const auto valueOfReferences = [&] (int times)
+    { return "<EXTRA id='r' value='" + repeated (reference, times) + "'/>"; };
+
+    // Each goes past one of the limits. Each was taken, and the largest of its kind took from tens of milliseconds
+    // to seconds to restore or to save.
+    const std::pair<const char*, std::string> cases[] {
+        { "a value of many references", valueOfReferences (100000) },
+        { "many values of references", repeated (valueOfReferences (4096), 5) },
+        { "many elements", repeated ("<a/>", 250000) },
+        { "many attributes", repeated ("<EXTRA id='x' value='' a='' b=''/>", 10000) },
+        { "many names", manyNames },
+    };
+
+    const auto processor = makeProcessor();
+    setParameter (*processor, ParameterId::gain, 5.0f);
+    const auto before = saveState (*processor);
+
+    for (const auto& [name, content] : cases)
+    {
+        EXPECT_FALSE (processor->restoreState (makeStateBytes ("<K47Orvane>" + content + "</K47Orvane>"))) << name;
+        EXPECT_EQ (saveState (*processor), before) << name;
+    }
 }
 
 TEST (State, RefusesAnElementWithSoManyAttributesThatSavingItWouldStallTheHost)

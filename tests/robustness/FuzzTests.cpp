@@ -56,11 +56,32 @@ juce::MemoryBlock withAbsurdValues (const juce::MemoryBlock& bytes, juce::Random
     return toStateBytes (*xml);
 }
 
+/** Copies of entries, here and there, some in another letter case. */
+juce::MemoryBlock withRepeatedEntries (const juce::MemoryBlock& bytes, juce::Random& random)
+{
+    const auto changeCase = [&] (const juce::String& text) {
+        return random.nextBool() ? text : random.nextBool() ? text.toUpperCase() : text.toLowerCase();
+    };
+
+    const auto xml = parseStateBytes (bytes);
+
+    for (int copies = 1 + random.nextInt (4); copies > 0; --copies)
+    {
+        auto* copy = new juce::XmlElement (*xml->getChildElement (random.nextInt (xml->getNumChildElements())));
+        copy->setTagName (changeCase (copy->getTagName()));
+        copy->setAttribute (StateName::id, changeCase (copy->getStringAttribute (StateName::id)));
+        copy->setAttribute (StateName::value, random.nextInt (3));
+        xml->insertChildElement (copy, random.nextInt (xml->getNumChildElements() + 1));
+    }
+
+    return toStateBytes (*xml);
+}
+
 juce::MemoryBlock damaged (juce::MemoryBlock bytes, juce::Random& random)
 {
     const auto anyOffset = [&] { return random.nextInt (static_cast<int> (bytes.getSize())); };
 
-    switch (random.nextInt (3))
+    switch (random.nextInt (4))
     {
         case 0:
             return { bytes.getData(), static_cast<size_t> (anyOffset()) };
@@ -70,6 +91,9 @@ juce::MemoryBlock damaged (juce::MemoryBlock bytes, juce::Random& random)
                 bytes[anyOffset()] ^= static_cast<char> (1 << random.nextInt (8));
 
             return bytes;
+
+        case 2:
+            return withRepeatedEntries (bytes, random);
 
         default:
             return withAbsurdValues (bytes, random);
@@ -91,7 +115,17 @@ TEST (Fuzz, DamagedStatesLeaveTheAudioFiniteAndTheEditorWorking)
             continue;
 
         ASSERT_TRUE (isFinite (render (*processor, input))) << "round " << round;
-        ASSERT_TRUE (makeProcessor()->restoreState (saveState (*processor))) << "round " << round;
+
+        // Nothing that the restore kept may change on the way round.
+        const auto saved = saveState (*processor);
+        const auto reloaded = makeProcessor();
+        ASSERT_TRUE (reloaded->restoreState (saved)) << "round " << round;
+        ASSERT_EQ (saveState (*reloaded), saved) << "round " << round;
+
+        for (const auto& info : parameterTable)
+            ASSERT_EQ (getParameter (*reloaded, info.id),
+                       std::string_view (info.id) == ParameterId::match ? 0.0f : getParameter (*processor, info.id))
+                << "round " << round << ", " << info.id;
 
         if (++numRestored % 12 == 0)
         {
