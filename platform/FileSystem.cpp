@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include "platform/Mounts.h"
 #include "platform/NativePath.h"
 #include "platform/SafeFiles.h"
 
@@ -291,6 +292,13 @@ bool areOnOneFileSystem (const juce::File& entry, const juce::File& folder)
 
     return volumeOf (entry.getParentDirectory()).equalsIgnoreCase (volumeOf (folder));
 #else
+#if JUCE_LINUX
+    const auto entryMount = findMountOf (entry), folderMount = findMountOf (resolveLinks (folder));
+
+    if (entryMount.has_value() && folderMount.has_value())
+        return *entryMount == *folderMount;
+#endif
+
     struct stat entryInfo = {}, folderInfo = {};
 
     // Whatever cannot be asked about is left to the rename to find out.

@@ -22,15 +22,5 @@ namespace k47
 #if JUCE_LINUX
 /** As above, with the folder where any file system but the home trash's is mounted given: tests may not write there. */
 [[nodiscard]] bool moveToTrash (const juce::File& file, const juce::File& topFolder);
-
-/** Where the file system that holds a file or folder is mounted, as the entry itself tells: a mount point is its own.
-    None if that cannot be found.
-*/
-juce::File findTopFolder (const juce::File& entry);
-
-/** The id of the mount that holds a file or folder, as the system's table of mounts tells from its path; what is
-    asked where the kernel cannot say it of the entry itself.
-*/
-std::optional<uint64_t> findMountInTable (const juce::File& entry);
 #endif
 } // namespace k47

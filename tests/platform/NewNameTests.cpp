@@ -234,5 +234,29 @@ TEST (MovingAcrossFileSystems, ACopyThatComesOutDifferentKeepsTheSourceAndLeaves
     EXPECT_EQ (entriesIn (drive.folder), juce::StringArray());
     EXPECT_TRUE (preset.setReadOnly (false) && inside.setReadOnly (false));
 }
+
+#if JUCE_LINUX
+TEST (MovingAcrossFileSystems, AMoveIntoABindMountOfTheSameDiskCopies)
+{
+    // The device is the same on both sides, yet no rename crosses into a mount.
+    const auto mountPoint = scratchFolder().getChildFile ("Bound");
+    const BindMount bind (scratchFolder().getChildFile ("Source"), mountPoint);
+
+    if (! bind.isMounted())
+        GTEST_SKIP() << "Only root may mount a folder";
+
+    const auto preset = addFile (scratchFolder().getChildFile ("Lead.K47Preset"), "lead");
+    const auto folder = addFile (scratchFolder().getChildFile ("Sub/Pad.K47Preset"), "pad").getParentDirectory();
+
+    for (const auto& source : { preset, folder })
+    {
+        const auto target = mountPoint.getChildFile (source.getFileName());
+        EXPECT_TRUE (moveAnywhereWithoutReplacing (source, target)) << source.getFileName();
+        EXPECT_FALSE (source.exists()) << source.getFileName();
+    }
+
+    EXPECT_EQ (entriesIn (mountPoint), (juce::StringArray { "Lead.K47Preset", "Sub", "Sub/Pad.K47Preset" }));
+}
+#endif
 } // namespace
 } // namespace k47::test

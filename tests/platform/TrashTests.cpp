@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Framework.h"
+#include "platform/Mounts.h"
 #include "platform/Trash.h"
 #include "tests/support/OtherFileSystem.h"
 #include "tests/support/TestEnvironment.h"
