@@ -112,9 +112,9 @@ TEST (State, AStateTakenAtTheLimitRestoresAgainWhateverThePluginWritesIntoIt)
 
     for (const auto& [name, content] : cases)
     {
-        const auto stateWithFiller = [&content] (size_t length)
+        const auto stateWithFiller = [&entries = content] (size_t length)
         {
-            return makeStateBytes ("<K47Orvane>" + content + "<EXTRA id='filler' value='" + std::string (length, 'x')
+            return makeStateBytes ("<K47Orvane>" + entries + "<EXTRA id='filler' value='" + std::string (length, 'x')
                                    + "'/></K47Orvane>");
         };
 
