@@ -29,7 +29,7 @@ on_private_display() {
 }
 
 # Names each test that skipped, with its reason, from what GoogleTest printed (a CTest log holds that too):
-# print_skipped_tests WHERE OUTPUT. CTest counts a skipped test among those that passed.
+# print_skipped_tests WHERE OUTPUT. CTest lists the skipped tests, but not why, and Wine's run has no CTest.
 print_skipped_tests() {
     [[ -f $2 ]] || return 0
     awk -v where="$1" '
