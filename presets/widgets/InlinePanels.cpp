@@ -12,6 +12,8 @@ constexpr juce::uint8 tintAlpha = 76;
 constexpr float buttonTop = 0.7f, buttonWidth = 0.2f, buttonHeight = 0.25f;
 constexpr float leftButtonX = 0.3f, singleButtonX = 0.4f, rightButtonX = 0.5f;
 constexpr float nameFontHeight = 0.15f, messageFontHeight = 0.18f;
+constexpr float messageMiddle = 0.4f, messageRowHeight = 0.2f;
+constexpr int maxLinesOfASingleLine = 2; // a message without line breaks may wrap once
 } // namespace
 
 InlinePanel::InlinePanel() : confirmButton (utf8 ("✔")), cancelButton (utf8 ("✘"))
@@ -117,13 +119,28 @@ void WarningInlinePanel::setInfoOnly (bool shouldOnlyInform)
     resized();
 }
 
+/** Each line of the message has a row of its own, in which it is squeezed, or shortened, to fit. The framework would
+    wrap a text that breaks its own lines without any limit, over the buttons.
+*/
 void WarningInlinePanel::paint (juce::Graphics& g)
 {
     InlinePanel::paint (g);
 
+    auto lines = juce::StringArray::fromTokens (message, "\r\n", {});
+    lines.trim();
+    lines.removeEmptyStrings();
+
+    const auto numLines = static_cast<float> (lines.size());
+    const auto firstRowTop = messageMiddle - 0.5f * numLines * messageRowHeight;
+
     g.setColour (juce::Colours::white);
     g.setFont (browserFont (theme, messageFontHeight * static_cast<float> (getHeight())));
-    g.drawFittedText (message, portionOf (*this, { 0.0f, 0.3f, 1.0f, 0.2f }), juce::Justification::centred, 2);
+
+    for (int line = 0; line < lines.size(); ++line)
+        g.drawFittedText (lines[line],
+                          portionOf (*this, { 0.0f, firstRowTop + static_cast<float> (line) * messageRowHeight, 1.0f,
+                                              messageRowHeight }),
+                          juce::Justification::centred, lines.size() == 1 ? maxLinesOfASingleLine : 1);
 }
 
 void WarningInlinePanel::resized()

@@ -114,4 +114,29 @@ TEST_F (BrowserWidgets, AWarningNeverWaitsForItsAnswer)
     EXPECT_FALSE (answeredWhileShowing);
     EXPECT_EQ (takeWarnings(), Texts { "Load Preset: Couldn't read the preset file." });
 }
+
+TEST_F (BrowserWidgets, ALongNameInAQuestionStaysAboveItsButtons)
+{
+    // As the browser asks about a long folder that is not empty, in a panel of the size that it gives it.
+    WarningInlinePanel panel;
+    panel.setTheme (&theme);
+    panel.setBounds (0, 0, 324, 112);
+    panel.setMessage ("Delete folder '" + juce::String::repeatedString ("x", 250) + "'? \r It is not empty");
+
+    const auto image = panel.createComponentSnapshot (panel.getLocalBounds());
+    const auto hasWhiteInk = [&] (int top, int bottom)
+    {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 2; x < image.getWidth() - 2; ++x)
+                if (const auto pixel = image.getPixelAt (x, y);
+                    pixel.getBrightness() > 0.9f && pixel.getSaturation() < 0.1f)
+                    return true;
+
+        return false;
+    };
+
+    EXPECT_TRUE (hasWhiteInk (22, 67));
+    EXPECT_FALSE (hasWhiteInk (2, 20)) << "above the message";
+    EXPECT_FALSE (hasWhiteInk (70, 110)) << "over the buttons";
+}
 } // namespace k47::test
