@@ -279,6 +279,23 @@ juce::File resolveLinks (const juce::File& file)
     return path.isEmpty() ? file : juce::File::createFileWithoutCheckingPath (path);
 }
 
+bool holdsThroughout (const fs::path& entry, const std::function<bool (const fs::path&)>& condition)
+{
+    std::error_code error;
+
+    if (! condition (entry))
+        return false;
+
+    if (fs::symlink_status (entry, error).type() != fs::file_type::directory)
+        return ! error;
+
+    for (fs::directory_iterator child (entry, error), end; ! error && child != end; child.increment (error))
+        if (! holdsThroughout (child->path(), condition))
+            return false;
+
+    return ! error;
+}
+
 bool areOnOneFileSystem (const juce::File& entry, const juce::File& folder)
 {
 #if JUCE_WINDOWS

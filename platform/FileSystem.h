@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <filesystem>
+
 // Listing, moving, copying and deleting without surprises. The framework's versions delete whatever is in their way,
 // fall back to copying, and miss write errors.
 
@@ -21,6 +23,12 @@ bool isPathTaken (const juce::File& file);
 
 /** Where an existing file or folder really lies. */
 juce::File resolveLinks (const juce::File& file);
+
+/** Whether the condition holds of the entry and, if it is a folder and no link, of everything in it at any depth,
+    each folder asked before what it holds. False where any of it cannot be read.
+*/
+bool holdsThroughout (const std::filesystem::path& entry,
+                      const std::function<bool (const std::filesystem::path&)>& condition);
 
 /** Whether a rename can take this file or folder into that folder. For a link, where the link itself lies counts. */
 bool areOnOneFileSystem (const juce::File& entry, const juce::File& folder);

@@ -35,7 +35,8 @@ juce::File realLocationOf (const juce::File& entry)
 /** A field of the table, whose spaces, tabs, line breaks and backslashes are written as three octal digits. */
 std::string withoutEscapes (const std::string& field)
 {
-    constexpr size_t escapeLength = 4;
+    constexpr size_t escapeLength = 4; // a backslash and three digits
+    constexpr int octalBase = 8;
     const auto isOctal = [] (char character) { return character >= '0' && character <= '7'; };
     std::string text;
 
@@ -50,8 +51,8 @@ std::string withoutEscapes (const std::string& field)
             continue;
         }
 
-        text +=
-            static_cast<char> ((field[index + 1] - '0') * 64 + (field[index + 2] - '0') * 8 + (field[index + 3] - '0'));
+        const auto digit = [&] (size_t offset) { return field[index + offset] - '0'; };
+        text += static_cast<char> ((digit (1) * octalBase + digit (2)) * octalBase + digit (3));
         index += escapeLength - 1;
     }
 
@@ -99,19 +100,7 @@ std::optional<uint64_t> askMountOf (const fs::path& entry)
 /** Whether the entry and everything in it lie on that mount. What cannot be asked about, or read through, does not. */
 bool isAllOnMount (const fs::path& entry, uint64_t mount)
 {
-    std::error_code error;
-
-    if (askMountOf (entry) != mount)
-        return false;
-
-    if (fs::symlink_status (entry, error).type() != fs::file_type::directory)
-        return ! error;
-
-    for (fs::directory_iterator child (entry, error), end; ! error && child != end; child.increment (error))
-        if (! isAllOnMount (child->path(), mount))
-            return false;
-
-    return ! error;
+    return holdsThroughout (entry, [mount] (const fs::path& inside) { return askMountOf (inside) == mount; });
 }
 } // namespace
 

@@ -96,22 +96,17 @@ bool writeNewFileSafely (const juce::File& target, const juce::MemoryBlock& cont
 bool removeEvenIfReadOnly (const juce::File& entry)
 {
 #if JUCE_WINDOWS
-    const auto allowRemoval = [] (const std::filesystem::path& path)
-    {
-        if (const auto attributes = GetFileAttributesW (path.c_str());
-            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
-            SetFileAttributesW (path.c_str(), attributes & ~static_cast<DWORD> (FILE_ATTRIBUTE_READONLY));
-    };
-
-    std::error_code error;
-    const auto top = toPath (entry);
-    allowRemoval (top);
-
     // Links inside are removed, not followed.
-    if (std::filesystem::is_directory (std::filesystem::symlink_status (top, error)))
-        for (std::filesystem::recursive_directory_iterator inside (top, error), end; ! error && inside != end;
-             inside.increment (error))
-            allowRemoval (inside->path());
+    std::ignore = holdsThroughout (
+        toPath (entry),
+        [] (const std::filesystem::path& path)
+        {
+            if (const auto attributes = GetFileAttributesW (path.c_str());
+                attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+                SetFileAttributesW (path.c_str(), attributes & ~static_cast<DWORD> (FILE_ATTRIBUTE_READONLY));
+
+            return true;
+        });
 #endif
 
     return entry.deleteRecursively();

@@ -67,30 +67,20 @@ bool mayUse (const fs::path& folder, int access)
     return faccessat (AT_FDCWD, folder.c_str(), access, AT_EACCESS) == 0;
 }
 
-bool mayEmpty (const fs::path& entry)
-{
-    std::error_code error;
-
-    if (fs::symlink_status (entry, error).type() != fs::file_type::directory)
-        return ! error;
-
-    if (! mayUse (entry, R_OK | W_OK | X_OK))
-        return false;
-
-    for (fs::directory_iterator child (entry, error), end; ! error && child != end; child.increment (error))
-        if (! mayEmpty (child->path()))
-            return false;
-
-    return ! error;
-}
-
 /** Whether each thing in it may be taken from its folder, and it from its own. Otherwise a permanent delete would
     remove some of it and then stop at the part that resists.
 */
 bool mayRemoveWhole (const juce::File& entry)
 {
+    const auto mayEmpty = [] (const fs::path& inside)
+    {
+        std::error_code error;
+        const auto isFolder = fs::symlink_status (inside, error).type() == fs::file_type::directory;
+        return ! isFolder || mayUse (inside, R_OK | W_OK | X_OK);
+    };
+
     const auto path = toPath (entry);
-    return mayUse (path.parent_path(), W_OK | X_OK) && mayEmpty (path);
+    return mayUse (path.parent_path(), W_OK | X_OK) && holdsThroughout (path, mayEmpty);
 }
 
 /** Finds or makes a folder that only its owner may enter. One on a shared file system must be ours, and no link. */
@@ -275,7 +265,6 @@ bool moveToTrash (const juce::File& file, const juce::File& topFolder)
     // Where no trash on its own file system will have it, the home trash takes a copy, if the original can then go.
     return hasHome && mayRemoveWhole (file) && prepareHome (home) && moveInto (home, file, true);
 }
-
 #endif
 
 bool moveToTrash (const juce::File& file)

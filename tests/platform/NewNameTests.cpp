@@ -45,39 +45,6 @@ juce::File addFile (const juce::File& file, const juce::String& content)
     return file;
 }
 
-/** A folder on another file system than the scratch folder: Linux's memory one, or under Wine the same seen through
-    the drive that shows the whole Unix tree, which is another volume to Windows. Empty where there is none.
-*/
-class OtherVolume
-{
-public:
-    OtherVolume()
-    {
-#if JUCE_WINDOWS
-        if (const juce::File memory ("Z:\\dev\\shm");
-            memory.isDirectory() && ! areOnOneFileSystem (scratchFolder(), memory))
-            if (const auto candidate = memory.getChildFile ("k47-" + juce::Uuid().toString().substring (0, 12));
-                candidate.createDirectory())
-                folder = candidate;
-#else
-        folder = memoryFileSystem.folder();
-#endif
-    }
-
-    ~OtherVolume()
-    {
-        if (folder != juce::File() && folder != memoryFileSystem.folder())
-            folder.deleteRecursively();
-    }
-
-    juce::File folder;
-
-private:
-    const OtherFileSystem memoryFileSystem;
-
-    JUCE_DECLARE_NON_COPYABLE (OtherVolume)
-};
-
 /** Changes a letter of the first file in a draft, which keeps its size. */
 void changeALetter (const juce::File& draft)
 {
@@ -196,9 +163,9 @@ TEST (NewNames, WithoutAWayToRefuseToReplaceAMoveStillReplacesNothing)
 
 TEST (MovingAcrossFileSystems, ACopyThatComesOutDifferentKeepsTheSourceAndLeavesNoCopy)
 {
-    const OtherVolume drive;
+    const OtherFileSystem drive;
 
-    if (drive.folder == juce::File())
+    if (drive.folder() == juce::File())
         GTEST_SKIP() << "There is no other file system to move to";
 
     const auto preset = addFile (scratchFolder().getChildFile ("Lead.K47Preset"), "lead");
@@ -212,7 +179,7 @@ TEST (MovingAcrossFileSystems, ACopyThatComesOutDifferentKeepsTheSourceAndLeaves
 
         for (const auto& source : { preset, presets })
         {
-            const auto target = drive.folder.getChildFile (source.getFileName());
+            const auto target = drive.folder().getChildFile (source.getFileName());
             const auto what = source.getFileName() + (readOnly ? ", read-only" : "");
             {
                 const Meanwhile theCopyComesOutDifferent ([] (const juce::File& draft, const juce::File&)
@@ -220,18 +187,18 @@ TEST (MovingAcrossFileSystems, ACopyThatComesOutDifferentKeepsTheSourceAndLeaves
                 EXPECT_FALSE (moveAnywhereWithoutReplacing (source, target)) << what;
                 EXPECT_TRUE (theCopyComesOutDifferent.hasTakenPlace());
             }
-            EXPECT_EQ (entriesIn (drive.folder), juce::StringArray()) << what;
+            EXPECT_EQ (entriesIn (drive.folder()), juce::StringArray()) << what;
             EXPECT_EQ (preset.loadFileAsString() + inside.loadFileAsString(), "leadpad") << what;
 
             EXPECT_TRUE (moveAnywhereWithoutReplacing (source, target)) << what;
             EXPECT_FALSE (source.exists()) << what;
-            EXPECT_EQ (entriesIn (drive.folder).size(), source == preset ? 1 : 3) << what;
+            EXPECT_EQ (entriesIn (drive.folder()).size(), source == preset ? 1 : 3) << what;
             ASSERT_TRUE (moveAnywhereWithoutReplacing (target, source)) << what;
         }
     }
 
     EXPECT_EQ (preset.loadFileAsString() + inside.loadFileAsString(), "leadpad");
-    EXPECT_EQ (entriesIn (drive.folder), juce::StringArray());
+    EXPECT_EQ (entriesIn (drive.folder()), juce::StringArray());
     EXPECT_TRUE (preset.setReadOnly (false) && inside.setReadOnly (false));
 }
 

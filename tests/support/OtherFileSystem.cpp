@@ -1,5 +1,6 @@
 #include "tests/support/OtherFileSystem.h"
 
+#include "platform/FileSystem.h"
 #include "tests/support/TestEnvironment.h"
 
 #if JUCE_LINUX
@@ -39,13 +40,22 @@ juce::File highestFolderOnDeviceOf (juce::File folder)
 
 OtherFileSystem::OtherFileSystem()
 {
+    // A memory file system that every Linux system has, and that no test run leaves anything on. Under Wine it is
+    // seen through the drive that shows the whole Unix tree, which is another volume to Windows.
 #if JUCE_LINUX
-    // A memory file system that every Linux system has, and that no test run leaves anything on.
     const juce::File memory ("/dev/shm");
     const auto device = deviceOf (memory);
 
     if (! memory.isDirectory() || ! device.has_value() || device == deviceOf (scratchFolder()))
         return;
+#elif JUCE_WINDOWS
+    const juce::File memory ("Z:\\dev\\shm");
+
+    if (! memory.isDirectory() || areOnOneFileSystem (scratchFolder(), memory))
+        return;
+#else
+    return;
+#endif
 
     const auto candidate = memory.getChildFile ("k47-" + juce::Uuid().toString().substring (0, 12));
 
@@ -53,6 +63,7 @@ OtherFileSystem::OtherFileSystem()
         return;
 
     scratch = candidate;
+#if JUCE_LINUX
     topFolder = highestFolderOnDeviceOf (memory.getLinkedTarget());
 #endif
 }

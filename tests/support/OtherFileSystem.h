@@ -5,7 +5,7 @@
 namespace k47::test
 {
 /** An empty folder on another file system than the running test's scratch folder, removed again with everything in
-    it. Where there is none, its folder is the empty file: skip the test then.
+    it. Where there is none, its folder is the empty file: skip the test then. Only Linux tells its mount point.
 */
 class OtherFileSystem
 {
