@@ -225,7 +225,7 @@ bool moveByCopying (const juce::File& source, const juce::File& target)
     fs::copy (toPath (source), toPath (draft), fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
 
     if (! error)
-        draftIsComplete (draft, target);
+        nameIsAboutToBeTaken (draft, target);
 
     if (error || ! isFaithfulCopy (toPath (source), toPath (draft)) || ! moveWithoutReplacing (draft, target))
     {
@@ -362,7 +362,7 @@ bool copyWithoutReplacing (const juce::File& source, const juce::File& target)
               fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
 
     if (! error)
-        draftIsComplete (draft, target);
+        nameIsAboutToBeTaken (draft, target);
 
     if (! error && moveWithoutReplacing (draft, target))
         return true;
@@ -373,19 +373,11 @@ bool copyWithoutReplacing (const juce::File& source, const juce::File& target)
 
 bool createFolderWithoutReplacing (const juce::File& folder)
 {
-    // Made under a draft's name, so that it gets its own name as a copy does: in one step that replaces nothing.
-    const auto draft = draftFor (folder);
-    std::error_code error;
-
-    if (! fs::create_directory (toPath (draft), error) || error)
-        return false;
-
-    draftIsComplete (draft, folder);
-
-    if (moveInOneStep (draft, folder))
-        return true;
-
-    draft.deleteFile();
-    return false;
+    // Both refuse a name that anything has, a link that leads nowhere too.
+#if JUCE_WINDOWS
+    return CreateDirectoryW (toPath (folder).c_str(), nullptr) != 0;
+#else
+    return mkdir (toPath (folder).c_str(), S_IRWXU | S_IRWXG | S_IRWXO) == 0;
+#endif
 }
 } // namespace k47

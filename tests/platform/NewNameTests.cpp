@@ -67,7 +67,13 @@ TEST (NewNames, NothingTakesANameThatAnotherProgramTookMeanwhile)
           [] (const juce::File& target) {
               return writeNewFileSafely (target, { "ours", 4 });
           } },
-        { "a new folder", createFolderWithoutReplacing },
+        { "a new folder",
+          [] (const juce::File& target)
+          {
+              // It takes its name in the step that makes it, and so it is staged where the name is chosen.
+              nameIsAboutToBeTaken ({}, target);
+              return createFolderWithoutReplacing (target);
+          } },
         { "a copy", [&] (const juce::File& target) { return copyWithoutReplacing (preset, target); } },
         { "a copied folder", [&] (const juce::File& target) { return copyWithoutReplacing (presets, target); } },
     };
