@@ -25,7 +25,7 @@ protected:
 };
 } // namespace
 
-TEST_F (Deleting, AFolderThatCannotBeMovedAsAMountPointCannotIsNeitherTrashedNorDeleted)
+TEST_F (Deleting, AMountPointOrAFolderHoldingOneIsNeitherTrashedNorDeleted)
 {
     const BindMount mount (scratchFolder().getChildFile ("Source"), at ("Mnt"));
     const BindMount deeper (scratchFolder().getChildFile ("Deeper source"), at ("Outer/Deep/Mnt"));
