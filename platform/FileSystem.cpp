@@ -242,6 +242,26 @@ bool moveByCopying (const juce::File& source, const juce::File& target)
     return false;
 }
 
+/** A folder, and neither a link nor, on Windows, a junction or any other reparse point: there the standard library
+    follows them when it is asked about the entry itself.
+*/
+bool isFolderToWalkInto (const fs::path& entry, std::error_code& error)
+{
+#if JUCE_WINDOWS
+    const auto attributes = GetFileAttributesW (entry.c_str());
+
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+    {
+        error.assign (static_cast<int> (GetLastError()), std::system_category());
+        return false;
+    }
+
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+#else
+    return fs::symlink_status (entry, error).type() == fs::file_type::directory;
+#endif
+}
+
 bool isSpeltExactly (const juce::File& file)
 {
     const auto siblings =
@@ -286,7 +306,7 @@ bool holdsThroughout (const fs::path& entry, const std::function<bool (const fs:
     if (! condition (entry))
         return false;
 
-    if (fs::symlink_status (entry, error).type() != fs::file_type::directory)
+    if (! isFolderToWalkInto (entry, error))
         return ! error;
 
     for (fs::directory_iterator child (entry, error), end; ! error && child != end; child.increment (error))
