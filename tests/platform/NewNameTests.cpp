@@ -135,6 +135,19 @@ bool runRefusing (const std::vector<int>& calls, const std::function<void()>& fu
     return isRefused;
 }
 
+/** Each call that renames, of those that this system has. */
+std::vector<int> everyRename()
+{
+    std::vector<int> calls { SYS_renameat2 };
+#ifdef SYS_renameat
+    calls.push_back (SYS_renameat);
+#endif
+#ifdef SYS_rename
+    calls.push_back (SYS_rename);
+#endif
+    return calls;
+}
+
 TEST (NewNames, WithoutAWayToRefuseToReplaceAMoveStillReplacesNothing)
 {
     const auto file = addFile (scratchFolder().getChildFile ("A/File"), "file");
@@ -146,7 +159,7 @@ TEST (NewNames, WithoutAWayToRefuseToReplaceAMoveStillReplacesNothing)
     // name followed by a rename, which another program can come between, moves no file at all. A folder, which
     // cannot be linked, is renamed onto an empty folder that claims the name first.
     const std::pair<juce::File, std::vector<int>> cases[] {
-        { file, { SYS_renameat2, SYS_renameat, SYS_rename } },
+        { file, everyRename() },
         { folder, { SYS_renameat2 } },
     };
 
