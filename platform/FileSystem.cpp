@@ -225,7 +225,7 @@ bool moveByCopying (const juce::File& source, const juce::File& target)
     fs::copy (toPath (source), toPath (draft), fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
 
     if (! error)
-        draftIsComplete (draft, target);
+        nameIsAboutToBeTaken (draft, target);
 
     if (error || ! isFaithfulCopy (toPath (source), toPath (draft)) || ! moveWithoutReplacing (draft, target))
     {
@@ -240,6 +240,26 @@ bool moveByCopying (const juce::File& source, const juce::File& target)
 
     removeEvenIfReadOnly (target);
     return false;
+}
+
+/** A folder, and neither a link nor, on Windows, a junction or any other reparse point: there the standard library
+    follows them when it is asked about the entry itself.
+*/
+bool isFolderToWalkInto (const fs::path& entry, std::error_code& error)
+{
+#if JUCE_WINDOWS
+    const auto attributes = GetFileAttributesW (entry.c_str());
+
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+    {
+        error.assign (static_cast<int> (GetLastError()), std::system_category());
+        return false;
+    }
+
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+#else
+    return fs::symlink_status (entry, error).type() == fs::file_type::directory;
+#endif
 }
 
 bool isSpeltExactly (const juce::File& file)
@@ -286,7 +306,7 @@ bool holdsThroughout (const fs::path& entry, const std::function<bool (const fs:
     if (! condition (entry))
         return false;
 
-    if (fs::symlink_status (entry, error).type() != fs::file_type::directory)
+    if (! isFolderToWalkInto (entry, error))
         return ! error;
 
     for (fs::directory_iterator child (entry, error), end; ! error && child != end; child.increment (error))
@@ -362,7 +382,7 @@ bool copyWithoutReplacing (const juce::File& source, const juce::File& target)
               fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
 
     if (! error)
-        draftIsComplete (draft, target);
+        nameIsAboutToBeTaken (draft, target);
 
     if (! error && moveWithoutReplacing (draft, target))
         return true;
@@ -373,19 +393,11 @@ bool copyWithoutReplacing (const juce::File& source, const juce::File& target)
 
 bool createFolderWithoutReplacing (const juce::File& folder)
 {
-    // Made under a draft's name, so that it gets its own name as a copy does: in one step that replaces nothing.
-    const auto draft = draftFor (folder);
-    std::error_code error;
-
-    if (! fs::create_directory (toPath (draft), error) || error)
-        return false;
-
-    draftIsComplete (draft, folder);
-
-    if (moveInOneStep (draft, folder))
-        return true;
-
-    draft.deleteFile();
-    return false;
+    // Both refuse a name that anything has, a link that leads nowhere too.
+#if JUCE_WINDOWS
+    return CreateDirectoryW (toPath (folder).c_str(), nullptr) != 0;
+#else
+    return mkdir (toPath (folder).c_str(), S_IRWXU | S_IRWXG | S_IRWXO) == 0;
+#endif
 }
 } // namespace k47

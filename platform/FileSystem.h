@@ -25,7 +25,8 @@ bool isPathTaken (const juce::File& file);
 juce::File resolveLinks (const juce::File& file);
 
 /** Whether the condition holds of the entry and, if it is a folder and no link, of everything in it at any depth,
-    each folder asked before what it holds. False where any of it cannot be read.
+    each folder asked before what it holds. A junction or other reparse point on Windows counts as a link. False where
+    any of it cannot be read.
 */
 bool holdsThroughout (const std::filesystem::path& entry,
                       const std::function<bool (const std::filesystem::path&)>& condition);

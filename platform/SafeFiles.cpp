@@ -3,6 +3,8 @@
 #include "platform/FileSystem.h"
 #include "platform/NativePath.h"
 
+#include <juce_events/juce_events.h>
+
 #if JUCE_WINDOWS
 #include <windows.h>
 #endif
@@ -16,6 +18,8 @@ constexpr int uuidLength = 32;
 
 /** Far longer than any write or copy takes, and yet soon enough for what a crash leaves to go unnoticed. */
 constexpr double draftLifetimeSeconds = 60.0 * 60.0;
+
+ScopedMeanwhile::Action meanwhile;
 
 bool writeNewFile (const juce::File& file, const juce::MemoryBlock& content)
 {
@@ -83,7 +87,7 @@ bool writeNewFileSafely (const juce::File& target, const juce::MemoryBlock& cont
 
     if (writeNewFile (draft, content))
     {
-        draftIsComplete (draft, target);
+        nameIsAboutToBeTaken (draft, target);
 
         if (moveWithoutReplacing (draft, target))
             return true;
@@ -112,9 +116,23 @@ bool removeEvenIfReadOnly (const juce::File& entry)
     return entry.deleteRecursively();
 }
 
-void draftIsComplete (const juce::File& draft, const juce::File& target)
+void nameIsAboutToBeTaken (const juce::File& draft, const juce::File& target)
 {
-    if (onCompleteDraft != nullptr)
-        onCompleteDraft (draft, target);
+    if (meanwhile == nullptr)
+        return;
+
+    jassert (juce::MessageManager::existsAndIsCurrentThread());
+    meanwhile (draft, target);
+}
+
+ScopedMeanwhile::ScopedMeanwhile (Action action) : replaced (std::exchange (meanwhile, std::move (action)))
+{
+    jassert (juce::MessageManager::existsAndIsCurrentThread());
+}
+
+ScopedMeanwhile::~ScopedMeanwhile()
+{
+    jassert (juce::MessageManager::existsAndIsCurrentThread());
+    meanwhile = std::move (replaced);
 }
 } // namespace k47

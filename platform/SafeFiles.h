@@ -27,13 +27,29 @@ bool isDraft (const juce::File& entry);
 /** Removes a file or a folder with everything in it, read-only or not: Windows refuses to delete a read-only file. */
 bool removeEvenIfReadOnly (const juce::File& entry);
 
-/** To be called when a draft holds all that it will, before it is checked and gets the target's name. */
-void draftIsComplete (const juce::File& draft, const juce::File& target);
-
-/** What draftIsComplete calls, if anything. Nothing in the product sets it: a test does, to act at that moment as
-    another program may, taking the target's name or changing the draft.
+/** Between the moment a name is found free and the moment it is taken, another program may take it first, or change a
+    draft. This is where tests act as such a program would: when a draft holds all that it will, before it is checked
+    and gets the target's name, and when a name is chosen for what needs no draft, such as a new folder (then the
+    draft is the empty file). While no ScopedMeanwhile exists, it does nothing.
 */
-inline std::function<void (const juce::File& draft, const juce::File& target)> onCompleteDraft;
+void nameIsAboutToBeTaken (const juce::File& draft, const juce::File& target);
+
+/** For tests only: the action of nameIsAboutToBeTaken for as long as this exists, after which the one it replaced is
+    back. The action is set, and runs, on the message thread.
+*/
+class ScopedMeanwhile
+{
+public:
+    using Action = std::function<void (const juce::File& draft, const juce::File& target)>;
+
+    explicit ScopedMeanwhile (Action action);
+    ~ScopedMeanwhile();
+
+private:
+    Action replaced;
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedMeanwhile)
+};
 
 /** Whether it is a draft so old that no write can still be at work on it, but one that a crash left behind. */
 bool isAbandonedDraft (const juce::File& entry);

@@ -192,7 +192,15 @@ juce::File writeNewPreset (PluginProcessor& processor, const juce::File& folder,
 
 juce::File makeNewFolder (const juce::File& parent)
 {
-    return giveFreeName ([&parent] { return findFreeFolder (parent); }, createFolderWithoutReplacing);
+    const auto chooseName = [&parent]
+    {
+        // The folder needs no draft, and is made in the one step that takes its name.
+        const auto folder = findFreeFolder (parent);
+        nameIsAboutToBeTaken ({}, folder);
+        return folder;
+    };
+
+    return giveFreeName (chooseName, createFolderWithoutReplacing);
 }
 
 std::optional<Warning> renamePreset (const juce::File& preset, const juce::File& target)

@@ -29,13 +29,13 @@ juce::StringArray entriesIn (const juce::File& folder)
     return names;
 }
 
-/** Takes a name as another program may: with a file, or with an empty folder. */
+/** Takes a name as another program may: with a file, written in place, or with an empty folder. */
 void take (const juce::File& name, bool withAFolder)
 {
     if (withAFolder)
         ASSERT_TRUE (name.createDirectory());
     else
-        ASSERT_TRUE (name.replaceWithText ("theirs"));
+        ASSERT_TRUE (name.appendText ("theirs"));
 }
 
 juce::File addFile (const juce::File& file, const juce::String& content)
@@ -67,7 +67,13 @@ TEST (NewNames, NothingTakesANameThatAnotherProgramTookMeanwhile)
           [] (const juce::File& target) {
               return writeNewFileSafely (target, { "ours", 4 });
           } },
-        { "a new folder", createFolderWithoutReplacing },
+        { "a new folder",
+          [] (const juce::File& target)
+          {
+              // It takes its name in the step that makes it, and so it is staged where the name is chosen.
+              nameIsAboutToBeTaken ({}, target);
+              return createFolderWithoutReplacing (target);
+          } },
         { "a copy", [&] (const juce::File& target) { return copyWithoutReplacing (preset, target); } },
         { "a copied folder", [&] (const juce::File& target) { return copyWithoutReplacing (presets, target); } },
     };
@@ -96,22 +102,25 @@ TEST (NewNames, NothingTakesANameThatAnotherProgramTookMeanwhile)
 }
 
 #if JUCE_LINUX
-/** Runs a function on a thread of its own, on which renameat2 is missing, as on some network file systems. False
-    if the system cannot be made to refuse it.
+/** Runs a function on a thread of its own, on which these calls of the system fail as missing, as renameat2 is on some
+    network file systems. False if the system cannot be made to refuse them.
 */
-bool runWithoutRenameAt2 (const std::function<void()>& function)
+bool runRefusing (const std::vector<int>& calls, const std::function<void()>& function)
 {
     bool isRefused = false;
 
     std::thread thread (
         [&]
         {
-            std::array filter {
-                sock_filter BPF_STMT (BPF_LD | BPF_W | BPF_ABS, offsetof (seccomp_data, nr)),
-                sock_filter BPF_JUMP (BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 0, 1),
-                sock_filter BPF_STMT (BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
-                sock_filter BPF_STMT (BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            };
+            // Each refused call jumps to the last but one statement, and every other call to the last one.
+            std::vector filter { sock_filter BPF_STMT (BPF_LD | BPF_W | BPF_ABS, offsetof (seccomp_data, nr)) };
+
+            for (size_t index = 0; index < calls.size(); ++index)
+                filter.push_back (BPF_JUMP (BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t> (calls[index]),
+                                            static_cast<uint8_t> (calls.size() - index), 0));
+
+            filter.push_back (BPF_STMT (BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+            filter.push_back (BPF_STMT (BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS));
             const sock_fprog program { static_cast<unsigned short> (filter.size()), filter.data() };
 
             // Both hold for this thread alone, and end with it.
@@ -126,6 +135,19 @@ bool runWithoutRenameAt2 (const std::function<void()>& function)
     return isRefused;
 }
 
+/** Each call that renames, of those that this system has. */
+std::vector<int> everyRename()
+{
+    std::vector<int> calls { SYS_renameat2 };
+#ifdef SYS_renameat
+    calls.push_back (SYS_renameat);
+#endif
+#ifdef SYS_rename
+    calls.push_back (SYS_rename);
+#endif
+    return calls;
+}
+
 TEST (NewNames, WithoutAWayToRefuseToReplaceAMoveStillReplacesNothing)
 {
     const auto file = addFile (scratchFolder().getChildFile ("A/File"), "file");
@@ -133,31 +155,39 @@ TEST (NewNames, WithoutAWayToRefuseToReplaceAMoveStillReplacesNothing)
     const auto target = scratchFolder().getChildFile ("B/Target");
     ASSERT_TRUE (target.getParentDirectory().createDirectory());
 
-    const auto ranWithout = runWithoutRenameAt2 (
-        [&]
-        {
-            for (const auto& source : { file, folder })
-            {
-                for (const auto theirsIsAFolder : { false, true })
-                {
-                    take (target, theirsIsAFolder);
-                    EXPECT_FALSE (moveWithoutReplacing (source, target)) << source.getFileName();
-                    EXPECT_TRUE (source.exists());
-                    EXPECT_EQ (entriesIn (target.getParentDirectory()), juce::StringArray { "Target" });
-                    target.deleteRecursively();
-                }
+    // A file goes by a link, which replaces nothing, and never by a rename: with renames refused too, a look at the
+    // name followed by a rename, which another program can come between, moves no file at all. A folder, which
+    // cannot be linked, is renamed onto an empty folder that claims the name first.
+    const std::pair<juce::File, std::vector<int>> cases[] {
+        { file, everyRename() },
+        { folder, { SYS_renameat2 } },
+    };
 
-                EXPECT_TRUE (moveWithoutReplacing (source, target)) << source.getFileName();
-                EXPECT_FALSE (source.exists());
-                EXPECT_TRUE (moveWithoutReplacing (target, source)) << source.getFileName();
-            }
+    for (const auto& [source, refusedCalls] : cases)
+    {
+        const auto ranWithout =
+            runRefusing (refusedCalls,
+                         [&, &source = source]
+                         {
+                             for (const auto theirsIsAFolder : { false, true })
+                             {
+                                 take (target, theirsIsAFolder);
+                                 EXPECT_FALSE (moveWithoutReplacing (source, target)) << source.getFileName();
+                                 EXPECT_TRUE (source.exists());
+                                 EXPECT_EQ (entriesIn (target.getParentDirectory()), juce::StringArray { "Target" });
+                                 target.deleteRecursively();
+                             }
 
-            EXPECT_EQ (entriesIn (file.getParentDirectory()),
-                       (juce::StringArray { "File", "Folder", "Folder/Inside" }));
-        });
+                             EXPECT_TRUE (moveWithoutReplacing (source, target)) << source.getFileName();
+                             EXPECT_FALSE (source.exists());
+                             EXPECT_TRUE (moveWithoutReplacing (target, source)) << source.getFileName();
+                         });
 
-    if (! ranWithout)
-        GTEST_SKIP() << "This system cannot take a call away from a thread";
+        if (! ranWithout)
+            GTEST_SKIP() << "This system cannot take a call away from a thread";
+    }
+
+    EXPECT_EQ (entriesIn (file.getParentDirectory()), (juce::StringArray { "File", "Folder", "Folder/Inside" }));
 }
 #endif
 

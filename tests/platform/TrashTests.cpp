@@ -7,7 +7,11 @@
 #include "tests/support/TestEnvironment.h"
 
 #if JUCE_LINUX // elsewhere the system's own trash is used, which a test may not look into
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace k47::test
 {
@@ -66,6 +70,41 @@ public:
 
 private:
     const char* name;
+};
+
+/** While one exists, nothing in a folder can be removed, not even by root, who alone may set this. It follows the
+    folder should a faulty move take it elsewhere.
+*/
+class Immutable
+{
+public:
+    explicit Immutable (const juce::File& folder)
+        : handle (open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (handle >= 0 && ioctl (handle, FS_IOC_GETFLAGS, &flags) == 0)
+        {
+            auto immutableFlags = flags | FS_IMMUTABLE_FL;
+            isSet = ioctl (handle, FS_IOC_SETFLAGS, &immutableFlags) == 0;
+        }
+    }
+
+    ~Immutable()
+    {
+        if (isSet)
+            ioctl (handle, FS_IOC_SETFLAGS, &flags);
+
+        if (handle >= 0)
+            close (handle);
+    }
+
+    bool isInForce() const noexcept { return isSet; }
+
+private:
+    const int handle;
+    int flags = 0;
+    bool isSet = false;
+
+    JUCE_DECLARE_NON_COPYABLE (Immutable)
 };
 
 TEST (Trash, WritesTheInfoFileAndMakesTheFoldersThatItLacks)
@@ -171,6 +210,31 @@ TEST (Trash, OnAnotherFileSystemUsesATrashThereOrElseTakesACopyHome)
     EXPECT_EQ (top.getChildFile ("Elsewhere").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 }
 
+TEST (Trash, TakesNoCopyHomeOfWhatCouldNotAllBeRemovedAfterwards)
+{
+    const OtherFileSystem other;
+
+    if (other.folder() == juce::File())
+        GTEST_SKIP() << "There is no other file system";
+
+    // No trash can be had there: somebody else's link stands where ours would be.
+    const auto top = other.folder();
+    top.getChildFile ("Elsewhere").createDirectory();
+    top.getChildFile ("Elsewhere").createSymbolicLink (top.getChildFile (".Trash-" + juce::String (getuid())), false);
+    const auto folder = makeFile (top.getChildFile ("Folder/A.K47Preset"), "a").getParentDirectory();
+    makeFile (folder.getChildFile ("Sub/B.K47Preset"), "b");
+
+    const Immutable resisting (folder.getChildFile ("Sub"));
+
+    if (! resisting.isInForce())
+        GTEST_SKIP() << "Only root may keep a folder from being emptied";
+
+    // A copy would go home whole, and the source be left in part.
+    EXPECT_FALSE (moveToTrash (folder, top));
+    EXPECT_EQ (folder.findChildFiles (juce::File::findFilesAndDirectories, true).size(), 3);
+    EXPECT_FALSE (homeTrash().exists());
+}
+
 TEST (Trash, WhatLiesInABindMountGoesToThatMountsOwnTrash)
 {
     // On the same disk as the home trash, yet no rename crosses into it. The space is escaped in the table of mounts.
@@ -186,7 +250,8 @@ TEST (Trash, WhatLiesInABindMountGoesToThatMountsOwnTrash)
     EXPECT_EQ (findMountInTable (preset), findMountInTable (mountPoint));
     EXPECT_NE (findMountInTable (mountPoint), findMountInTable (mountPoint.getParentDirectory()));
 
-    ASSERT_TRUE (moveToTrash (preset));
+    // Given, not found, so that a fault above makes no trash at the top of the system's file system.
+    ASSERT_TRUE (moveToTrash (preset, mountPoint));
     const auto trash = mountPoint.getChildFile (".Trash-" + juce::String (getuid()));
     EXPECT_EQ (trashedContent (trash, "Pad.K47Preset"), "pad");
     EXPECT_EQ (infoLines (trash, "Pad.K47Preset"), (juce::StringArray { "[Trash Info]", "Path=Sub/Pad.K47Preset" }));

@@ -23,10 +23,30 @@ protected:
 
     const juce::File homeTrash = scratchFolder().getChildFile (".local/share/Trash");
 };
+
+/** Our trash at the top of the system's file system, in which the scratch folder lies, and which no test may write
+    to. Should a fault make it, it goes again, after the mounts that it might hold.
+*/
+class TrashAtTheTop
+{
+public:
+    ~TrashAtTheTop()
+    {
+        if (! hadOne)
+            folder.deleteRecursively();
+    }
+
+    bool isAsItWas() const { return folder.exists() == hadOne; }
+
+private:
+    const juce::File folder { "/.Trash-" + juce::String (getuid()) };
+    const bool hadOne = folder.exists();
+};
 } // namespace
 
-TEST_F (Deleting, AFolderThatCannotBeMovedAsAMountPointCannotIsNeitherTrashedNorDeleted)
+TEST_F (Deleting, AMountPointOrAFolderHoldingOneIsNeitherTrashedNorDeleted)
 {
+    const TrashAtTheTop trashAtTheTop;
     const BindMount mount (scratchFolder().getChildFile ("Source"), at ("Mnt"));
     const BindMount deeper (scratchFolder().getChildFile ("Deeper source"), at ("Outer/Deep/Mnt"));
 
@@ -36,9 +56,6 @@ TEST_F (Deleting, AFolderThatCannotBeMovedAsAMountPointCannotIsNeitherTrashedNor
     for (const auto* name : { "Mnt/A", "Mnt/B", "Outer/Deep/Mnt/C", "Outer/D" })
         addPreset (name);
 
-    // The mount point lies in the system's file system, whose top folder takes no trash of ours.
-    const auto rootTrash = juce::File ("/.Trash-" + juce::String (getuid()));
-    const auto hadRootTrash = rootTrash.exists();
     const auto before = disk();
     openBrowser();
 
@@ -50,7 +67,7 @@ TEST_F (Deleting, AFolderThatCannotBeMovedAsAMountPointCannotIsNeitherTrashedNor
     }
 
     EXPECT_FALSE (homeTrash.exists());
-    EXPECT_EQ (rootTrash.exists(), hadRootTrash);
+    EXPECT_TRUE (trashAtTheTop.isAsItWas());
 }
 
 TEST_F (Deleting, AFolderThatCannotBeDeletedWholeKeepsAllOfIt)

@@ -4,29 +4,29 @@
 
 namespace k47::test
 {
-/** While one exists, it acts once, when the next draft is complete: as another program may, between the moment a
-    name was found free and the moment the draft gets it.
+/** While one exists, it acts once, the next time a name is about to be taken: as another program may, between the
+    moment a name was found free and the moment it is taken.
 */
 class Meanwhile
 {
 public:
-    using Action = std::function<void (const juce::File& draft, const juce::File& target)>;
+    using Action = ScopedMeanwhile::Action;
 
     explicit Meanwhile (Action actionToTake)
+        : seam (
+            [this, action = std::move (actionToTake)] (const juce::File& draft, const juce::File& target)
+            {
+                if (! std::exchange (hasActed, true))
+                    action (draft, target);
+            })
     {
-        onCompleteDraft = [this, action = std::move (actionToTake)] (const juce::File& draft, const juce::File& target)
-        {
-            if (! std::exchange (hasActed, true))
-                action (draft, target);
-        };
     }
-
-    ~Meanwhile() { onCompleteDraft = nullptr; }
 
     bool hasTakenPlace() const noexcept { return hasActed; }
 
 private:
     bool hasActed = false;
+    const ScopedMeanwhile seam;
 
     JUCE_DECLARE_NON_COPYABLE (Meanwhile)
 };
