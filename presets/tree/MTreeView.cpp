@@ -4,6 +4,29 @@
 
 namespace k47
 {
+namespace
+{
+/** The items shown below this one, from top to bottom, and if asked where each of their rows is. */
+void listRowsBelow (const MTreeViewItem& item,
+                    std::vector<MTreeViewItem*>& rows,
+                    std::unordered_map<const MTreeViewItem*, MTreeView::RowSpan>* spans)
+{
+    if (! item.isOpen())
+        return;
+
+    for (int i = 0; i < item.getNumSubItems(); ++i)
+    {
+        auto* below = item.getSubItem (i);
+        const auto row = static_cast<int> (rows.size());
+        rows.push_back (below);
+        listRowsBelow (*below, rows, spans);
+
+        if (spans != nullptr)
+            (*spans)[below] = { row, static_cast<int> (rows.size()) - row - 1 };
+    }
+}
+} // namespace
+
 MTreeView::MTreeView()
     : content (std::make_unique<ContentComponent> (*this)), viewport (std::make_unique<MTreeViewport> (*this))
 {
@@ -24,12 +47,11 @@ MTreeView::~MTreeView() = default;
 
 void MTreeView::setRootItem (std::unique_ptr<MTreeViewItem> newRoot)
 {
+    rowsHaveChanged();
     rootItem = std::move (newRoot);
 
     if (rootItem != nullptr)
         rootItem->ownerView = this;
-
-    updateVisibleItems();
 }
 
 void MTreeView::setTheme (const PhosphorTheme* newTheme)
@@ -53,15 +75,30 @@ void MTreeView::setRowHeight (int pixels)
 }
 
 //==============================================================================
-std::vector<MTreeViewItem*> MTreeView::getRows() const
+void MTreeView::rowsHaveChanged()
 {
-    return rootItem != nullptr ? rootItem->getRowsBelow() : std::vector<MTreeViewItem*>();
+    rowsAreStale = true;
+    updateVisibleItems();
+}
+
+const std::vector<MTreeViewItem*>& MTreeView::getRows() const
+{
+    if (std::exchange (rowsAreStale, false))
+    {
+        rows.clear();
+        rowSpans.clear();
+
+        if (rootItem != nullptr)
+            listRowsBelow (*rootItem, rows, &rowSpans);
+    }
+
+    return rows;
 }
 
 MTreeViewItem* MTreeView::getItemOnRow (int row) const
 {
-    const auto rows = getRows();
-    return row >= 0 && row < std::ssize (rows) ? rows[static_cast<size_t> (row)] : nullptr;
+    const auto& all = getRows();
+    return row >= 0 && row < std::ssize (all) ? all[static_cast<size_t> (row)] : nullptr;
 }
 
 MTreeViewItem* MTreeView::getItemAt (int y) const
@@ -77,15 +114,28 @@ juce::Component* MTreeView::getItemComponent (const MTreeViewItem* item) const
 
 int MTreeView::getRowNumberOf (const MTreeViewItem& item) const
 {
-    const auto rows = getRows();
-    const auto found = std::find (rows.begin(), rows.end(), &item.getDeepestOpenParentItem());
-    return found != rows.end() ? static_cast<int> (found - rows.begin()) : -1;
+    getRows();
+    const auto found = rowSpans.find (&item.getDeepestOpenParentItem());
+    return found != rowSpans.end() ? found->second.row : -1;
+}
+
+int MTreeView::getNumRowsBelow (const MTreeViewItem& item) const
+{
+    getRows();
+
+    if (const auto found = rowSpans.find (&item); found != rowSpans.end())
+        return found->second.numRowsBelow;
+
+    // The root, or an item that a closed one hides: neither is painted.
+    std::vector<MTreeViewItem*> below;
+    listRowsBelow (item, below, nullptr);
+    return static_cast<int> (below.size());
 }
 
 juce::Rectangle<int> MTreeView::getItemPosition (const MTreeViewItem& item) const
 {
     const auto indentX = (item.getDepth() + 1) * indentSize;
-    const auto numRows = 1 + static_cast<int> (item.getRowsBelow().size());
+    const auto numRows = 1 + getNumRowsBelow (item);
     return { indentX, getRowNumberOf (item) * rowHeight, std::max (1, getWidth() - indentX), numRows * rowHeight };
 }
 
@@ -159,6 +209,25 @@ void MTreeView::handleAsyncUpdate()
 void MTreeView::paintOverChildren (juce::Graphics& g)
 {
     drawPaneOutline (g, *this, theme);
+}
+
+void MTreeView::visibilityChanged()
+{
+    // A folder that another program empties or fills would otherwise keep a wrong button until the tree is read
+    // again. Once a second is soon enough to see, and costs one look at each folder in sight, whatever the library.
+    constexpr int recheckMilliseconds = 1000;
+
+    if (isVisible())
+        startTimer (recheckMilliseconds);
+    else
+        stopTimer();
+}
+
+/** Another program may have added or removed folders. What we do ourselves reads the tree again at once. */
+void MTreeView::timerCallback()
+{
+    if (isShowing())
+        content->recheckRowsInSight();
 }
 
 void MTreeView::resized()

@@ -2,18 +2,23 @@
 
 #include "presets/tree/MTreeViewItem.h"
 
+#include <unordered_map>
+
 namespace k47
 {
 /** The browser's left-hand pane: the folders as rows of one height, below a root that has no row.
 
-    Positions are worked out from the items whenever they are asked for, so they are never stale. Only the row
-    components lag behind, by one message. MTreeViewContent.cpp has the rows and the mouse, MTreeViewDrops.cpp the
-    drop target, and MTreeViewAccessibility.cpp what screen readers see.
+    The rows are listed once after each change of the items, when they are next asked for, so positions are never
+    stale and finding one takes no search. Only the row components lag behind, by one message. While it is showing,
+    the view asks the disk once a second about the folders in sight, so that a change by another program shows
+    without a reading of the whole tree. MTreeViewContent.cpp has the rows and the mouse, MTreeViewDrops.cpp the drop
+    target, and MTreeViewAccessibility.cpp what screen readers see.
 */
 class MTreeView final : public juce::Component,
                         public juce::FileDragAndDropTarget,
                         public juce::DragAndDropTarget,
-                        private juce::AsyncUpdater
+                        private juce::AsyncUpdater,
+                        private juce::Timer
 {
 public:
     MTreeView();
@@ -55,6 +60,12 @@ public:
     /** Brings the rows up to date with the next message. */
     void updateVisibleItems() { triggerAsyncUpdate(); }
 
+    /** Where an item's row is among the rows, and how many rows of items below it follow. */
+    struct RowSpan
+    {
+        int row = -1, numRowsBelow = 0;
+    };
+
     /** Every key is consumed, whatever this answers. */
     std::function<bool (const juce::KeyPress&)> onKeyPress;
 
@@ -62,6 +73,7 @@ public:
     void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
     void enablementChanged() override { repaint(); }
+    void visibilityChanged() override;
     bool keyPressed (const juce::KeyPress& key) override;
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
@@ -99,11 +111,16 @@ private:
     struct Drag;
     struct InsertPoint;
 
-    std::vector<MTreeViewItem*> getRows() const;
+    /** Lists the rows again if the items changed since they were last listed. */
+    const std::vector<MTreeViewItem*>& getRows() const;
+    int getNumRowsBelow (const MTreeViewItem& item) const;
+    void rowsHaveChanged();
+
     juce::Rectangle<int> getItemPositionInView (const MTreeViewItem& item) const;
     void markAsSelected (MTreeViewItem* item);
     void fitContentToRows();
     void handleAsyncUpdate() override;
+    void timerCallback() override;
 
     InsertPoint findInsertPoint (const Drag& drag) const;
     void handleDrag (const Drag& drag);
@@ -116,6 +133,11 @@ private:
 
     std::unique_ptr<MTreeViewItem> rootItem;
     juce::WeakReference<MTreeViewItem> selectedItem;
+
+    // Listed from the items on demand: an item's change only marks them as stale.
+    mutable std::vector<MTreeViewItem*> rows;
+    mutable std::unordered_map<const MTreeViewItem*, RowSpan> rowSpans;
+    mutable bool rowsAreStale = true;
 
     std::unique_ptr<ContentComponent> content;
     std::unique_ptr<MTreeViewport> viewport;

@@ -36,7 +36,7 @@ MTreeView::ItemComponent* MTreeView::ContentComponent::findRowOf (const MTreeVie
 
 void MTreeView::ContentComponent::placeRowsInSight()
 {
-    const auto items = view.getRows();
+    const auto& items = view.getRows();
     const auto inSight = getRowsInSight();
 
     for (auto number = inSight.getStart(); number < inSight.getEnd(); ++number)
@@ -67,6 +67,17 @@ void MTreeView::ContentComponent::deleteRowsOutOfSight()
     const auto firstToGo = std::stable_partition (rows.begin(), rows.end(), std::not_fn (isOutOfSight));
     const decltype (rows) going (std::make_move_iterator (firstToGo), std::make_move_iterator (rows.end()));
     rows.erase (firstToGo, rows.end());
+}
+
+void MTreeView::ContentComponent::recheckRowsInSight()
+{
+    // Only what is really seen: the rows kept for a screen reader beyond the edges are left alone.
+    const auto seen = view.viewport->getViewArea();
+
+    for (const auto& row : rows)
+        if (auto* item = row->item.get(); item != nullptr && row->getBounds().intersects (seen))
+            if (item->recheckSubfolders())
+                row->repaint();
 }
 
 //==============================================================================

@@ -37,6 +37,9 @@ public:
     /** Only from a message of its own, when none of the rows is in the middle of an action. */
     void deleteRowsOutOfSight();
 
+    /** Repaints the rows whose folders were found to have gained or lost their sub-folders. */
+    void recheckRowsInSight();
+
     ItemComponent* findRowOf (const MTreeViewItem* item) const;
     bool isMouseOverButtonOf (const MTreeViewItem& item) const { return itemWithHoveredButton.get() == &item; }
 

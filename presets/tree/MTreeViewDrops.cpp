@@ -12,7 +12,7 @@ constexpr float highlightThickness = 2.0f;
 bool isOnMiddleOfSingleRow (const MTreeViewItem& item, juce::Rectangle<int> box, int y)
 {
     const auto quarter = box.getHeight() / 4;
-    return item.getRowsBelow().empty() && y > box.getY() + quarter && y < box.getBottom() - quarter;
+    return ! item.hasRowsBelow() && y > box.getY() + quarter && y < box.getBottom() - quarter;
 }
 } // namespace
 

@@ -17,7 +17,7 @@ MTreeView* MTreeViewItem::getOwnerView() const noexcept
 void MTreeViewItem::treeHasChanged() const
 {
     if (auto* view = getOwnerView())
-        view->updateVisibleItems();
+        view->rowsHaveChanged();
 }
 
 //==============================================================================
@@ -25,33 +25,42 @@ MTreeViewItem& MTreeViewItem::addSubItem (std::unique_ptr<MTreeViewItem> item)
 {
     auto& added = *subItems.emplace_back (std::move (item));
     added.parentItem = this;
+    added.indexInParent = getNumSubItems() - 1;
     added.readSubItems();
     return added;
 }
 
+/** One listing of the folder gives both the sub-items and whether there are any. */
 void MTreeViewItem::readSubItems()
 {
+    // Before the old items go, so that the view keeps no row of theirs.
+    treeHasChanged();
     subItems.clear();
 
-    for (const auto& subfolder : listVisibleSubfolders (folder))
-        addSubItem (std::make_unique<MTreeViewItem> (subfolder, folderCallback));
+    if (standsForAFolder())
+        for (const auto& subfolder : listVisibleSubfolders (folder))
+            addSubItem (std::make_unique<MTreeViewItem> (subfolder, folderCallback));
 
-    treeHasChanged();
+    hasSubfolders = ! subItems.empty();
+}
+
+bool MTreeViewItem::recheckSubfolders()
+{
+    if (! standsForAFolder() || hasVisibleSubfolders (folder) == hasSubfolders)
+        return false;
+
+    hasSubfolders = ! hasSubfolders;
+
+    // Nothing is deleted here, so the new sub-folders come only to an open item that shows none.
+    if (hasSubfolders && open && subItems.empty())
+        readSubItems();
+
+    return true;
 }
 
 MTreeViewItem* MTreeViewItem::getSubItem (int index) const noexcept
 {
     return juce::isPositiveAndBelow (index, getNumSubItems()) ? subItems[static_cast<size_t> (index)].get() : nullptr;
-}
-
-int MTreeViewItem::getIndexInParent() const noexcept
-{
-    int index = 0;
-
-    while (parentItem != nullptr && parentItem->getSubItem (index) != this)
-        ++index;
-
-    return index;
 }
 
 bool MTreeViewItem::isLastOfSiblings() const noexcept
@@ -65,22 +74,6 @@ void MTreeViewItem::forEachItem (const std::function<void (MTreeViewItem&)>& vis
 
     for (const auto& item : subItems)
         item->forEachItem (visit);
-}
-
-std::vector<MTreeViewItem*> MTreeViewItem::getRowsBelow() const
-{
-    std::vector<MTreeViewItem*> rows;
-
-    if (open)
-    {
-        for (const auto& item : subItems)
-        {
-            rows.push_back (item.get());
-            std::ranges::copy (item->getRowsBelow(), std::back_inserter (rows));
-        }
-    }
-
-    return rows;
 }
 
 const MTreeViewItem& MTreeViewItem::getDeepestOpenParentItem() const noexcept

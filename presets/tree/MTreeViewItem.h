@@ -8,6 +8,8 @@ namespace k47
 class MTreeView;
 
 /** A folder in the tree. It is open until it is closed, and reads its sub-folders from the disk whenever it opens.
+    What that reading found answers every later question about sub-folders, so that drawing a row, pointing at it or
+    describing it to a screen reader never waits on the disk.
 
     Nothing that an item does deletes the item itself or one above it, except from a later message.
     MTreeViewItemDrops.cpp is what it does about drags.
@@ -30,7 +32,7 @@ public:
     int getNumSubItems() const noexcept { return static_cast<int> (subItems.size()); }
     MTreeViewItem* getSubItem (int index) const noexcept;
     MTreeViewItem* getParentItem() const noexcept { return parentItem; }
-    int getIndexInParent() const noexcept;
+    int getIndexInParent() const noexcept { return indexInParent; }
     bool isLastOfSiblings() const noexcept;
 
     /** 0 for the items directly below the hidden root. */
@@ -39,8 +41,8 @@ public:
     /** Visits this item and every one below it, open or not. */
     void forEachItem (const std::function<void (MTreeViewItem&)>& visit);
 
-    /** The items that are shown below this one, from top to bottom. */
-    std::vector<MTreeViewItem*> getRowsBelow() const;
+    /** Whether items below this one are shown. */
+    bool hasRowsBelow() const noexcept { return open && ! subItems.empty(); }
 
     /** This item, or the closed one that hides it. */
     const MTreeViewItem& getDeepestOpenParentItem() const noexcept;
@@ -52,8 +54,10 @@ public:
     bool isOpen() const noexcept { return open; }
     void setOpen (bool shouldBeOpen);
 
-    /** Asks the disk. */
-    virtual bool mightContainSubItems() const { return hasVisibleSubfolders (folder); }
+    /** Whether the folder had visible sub-folders when it was last read: when its item was made or opened, when
+        the tree was read again after a change of ours, or at the view's last check of the rows in sight.
+    */
+    virtual bool mightContainSubItems() const { return hasSubfolders; }
 
     /** At most one item of a tree is selected. Becoming it calls the folder callback. */
     bool isSelected() const noexcept;
@@ -93,6 +97,15 @@ private:
     friend class MTreeView;
 
     void readSubItems();
+
+    /** Asks the disk again whether the folder has sub-folders, and shows those that have just appeared. True if the
+        answer changed. Old items stay until the next reading, because one may be in the middle of a gesture.
+    */
+    bool recheckSubfolders();
+
+    /** The hidden root and the Favorites node stand for no folder, and have nothing on the disk to read. */
+    bool standsForAFolder() const { return folder != juce::File(); }
+
     void rereadKeepingOpenness (const juce::File& pathToReveal);
     void refreshAfterDrop();
     void chooseFolder() const;
@@ -103,7 +116,8 @@ private:
     MTreeView* ownerView = nullptr; ///< set in the root alone
     MTreeViewItem* parentItem = nullptr;
     std::vector<std::unique_ptr<MTreeViewItem>> subItems;
-    bool open = true;
+    int indexInParent = 0;
+    bool open = true, hasSubfolders = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (MTreeViewItem)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MTreeViewItem)

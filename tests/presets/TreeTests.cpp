@@ -1,9 +1,76 @@
 #include "tests/presets/BrowserTest.h"
 
+#if JUCE_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
+
 namespace k47::test
 {
-using Tree = BrowserTest;
+namespace
+{
 using Key = juce::KeyPress;
+
+class Tree : public BrowserTest
+{
+protected:
+    MTreeViewItem& itemOf (const juce::String& folder) { return *tree().getItemOnRow (folders().indexOf (folder)); }
+};
+
+#if JUCE_LINUX
+/** Counts the openings of a folder and of every one below it, by anyone. Each reading of a folder opens it. */
+class FolderOpenings
+{
+public:
+    explicit FolderOpenings (const juce::File& top)
+    {
+        watch (top);
+
+        for (const auto& entry : juce::RangedDirectoryIterator (top, true, "*", juce::File::findDirectories))
+            watch (entry.getFile());
+
+        take();
+    }
+
+    ~FolderOpenings() { ::close (events); }
+
+    bool isAvailable() const noexcept { return events >= 0; }
+
+    /** Since the last call. */
+    int take()
+    {
+        int count = 0;
+        alignas (inotify_event) std::array<char, 4096> buffer {};
+
+        for (ssize_t length; (length = ::read (events, buffer.data(), buffer.size())) > 0;)
+        {
+            for (ssize_t at = 0; at < length;)
+            {
+                inotify_event event {};
+                std::memcpy (&event, buffer.data() + at, sizeof event);
+
+                // A folder's watch also hears of what is opened inside it, which then has a name.
+                count += event.len == 0 ? 1 : 0;
+                at += static_cast<ssize_t> (sizeof event + event.len);
+            }
+        }
+
+        return count;
+    }
+
+private:
+    void watch (const juce::File& folder)
+    {
+        if (inotify_add_watch (events, folder.getFullPathName().toRawUTF8(), IN_OPEN) < 0)
+            ::close (std::exchange (events, -1));
+    }
+
+    int events = inotify_init1 (IN_NONBLOCK | IN_CLOEXEC);
+
+    JUCE_DECLARE_NON_COPYABLE (FolderOpenings)
+};
+#endif
+} // namespace
 
 TEST_F (Tree, ShowsVisibleFoldersInNaturalOrderAndRereadsThemOnOpening)
 {
@@ -60,7 +127,7 @@ TEST_F (Tree, FollowsOnlyLinksThatLeadSomewhereNew)
     openBrowser();
 
     EXPECT_EQ (folders(), (Texts { "Favorites", "Presets", "A", "Link", "Shared" }));
-    EXPECT_FALSE (tree().getItemOnRow (2)->mightContainSubItems());
+    EXPECT_FALSE (itemOf ("A").mightContainSubItems());
 }
 
 TEST_F (Tree, TheKeysMoveTheSelectionAndKeepItInSight)
@@ -114,5 +181,91 @@ TEST_F (Tree, AScreenReaderCanReadAndWorkIt)
     sub.getActions().invoke (juce::AccessibilityActionType::toggle);
     EXPECT_TRUE (sub.getCurrentState().isIgnored());
     EXPECT_EQ (selectedFolder(), "Presets");
+}
+
+TEST_F (Tree, NeitherPaintingNorPointingNorAScreenReaderReadsAFolder)
+{
+#if JUCE_LINUX
+    for (const auto* path : { "A/One", "B", "C/Two/Deep" })
+        at (path).createDirectory();
+
+    openBrowser();
+    const auto& table = *tree().getAccessibilityHandler()->getTableInterface();
+    const auto expandable = std::vector { false, true, true, false, false, true, true, false };
+    const auto numRows = table.getNumRows();
+    ASSERT_EQ (numRows, std::ssize (expandable));
+    ASSERT_TRUE (eventually ([&] { return table.getRowHandler (numRows - 1) != nullptr; }));
+
+    // Over each open or close button, and over each label.
+    std::vector<juce::Point<float>> points;
+
+    for (const auto& folder : folders())
+        for (const auto column : { 0.5f, 1.5f, 2.5f, 5.0f })
+            points.push_back (pointOnFolder (folder).withX (column * static_cast<float> (tree().getIndentSize())));
+
+    FolderOpenings openings (presetRootFolder());
+
+    if (! openings.isAvailable())
+        GTEST_SKIP() << "This system cannot watch folders";
+
+    // Nothing here runs the message loop, so the tree's own look at the rows in sight cannot come in between.
+    const auto picture = tree().createComponentSnapshot (tree().getLocalBounds());
+
+    for (const auto& point : points)
+        user.moveTo (tree(), point);
+
+    for (int row = 0; row < numRows; ++row)
+    {
+        const auto& handler = *table.getRowHandler (row);
+        EXPECT_FALSE (handler.getTitle().isEmpty());
+        EXPECT_EQ (table.getRowSpan (handler)->begin, row);
+        EXPECT_EQ (handler.getCurrentState().isExpandable(), expandable[static_cast<size_t> (row)]) << row;
+        (void) handler.getCellInterface()->getDisclosedRows();
+    }
+
+    EXPECT_EQ (openings.take(), 0);
+#else
+    GTEST_SKIP() << "Only Linux is asked who opens a folder";
+#endif
+}
+
+TEST_F (Tree, WhatAnotherProgramDoesToAFolderShowsSoonAndTheFolderKeepsItsRow)
+{
+    for (const auto* path : { "Gone/Inner", "Grows" })
+        at (path).createDirectory();
+
+    openBrowser();
+    auto& gone = itemOf ("Gone");
+    auto& grows = itemOf ("Grows");
+
+    at ("Gone").deleteRecursively();
+    at ("Grows/New").createDirectory();
+
+    // The folder that went keeps its row until the tree is read again, and loses its button.
+    EXPECT_TRUE (eventually ([&] { return ! gone.mightContainSubItems() && grows.mightContainSubItems(); }));
+    EXPECT_EQ (folders(), (Texts { "Favorites", "Presets", "Gone", "Inner", "Grows", "New" }));
+}
+
+TEST_F (Tree, OurOwnChangesToTheFoldersShowAtOnce)
+{
+    for (const auto* path : { "A", "B", "C/Only", "Moved" })
+        at (path).createDirectory();
+
+    openBrowser();
+    clickFolder ("A");
+    click ("New Folder");
+    enterName ("Made");
+    EXPECT_TRUE (itemOf ("A").mightContainSubItems());
+
+    user.drag (tree(), pointOnFolder ("Moved"), tree(), pointOnFolder ("B"));
+    ASSERT_TRUE (eventually ([this] { return ! manager->isDragAndDropActive(); }));
+    EXPECT_EQ (folders(), (Texts { "Favorites", "Presets", "A", "Made", "B", "Moved", "C", "Only" }));
+    EXPECT_TRUE (itemOf ("B").mightContainSubItems());
+
+    clickFolder ("Only");
+    click ("Delete");
+    click ("✔");
+    EXPECT_EQ (folders(), (Texts { "Favorites", "Presets", "A", "Made", "B", "Moved", "C" }));
+    EXPECT_FALSE (itemOf ("C").mightContainSubItems());
 }
 } // namespace k47::test
