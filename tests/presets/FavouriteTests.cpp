@@ -54,4 +54,23 @@ TEST (FavouriteRepeats, AreLeftOutAsComparingEachPairIgnoringCaseLeavesThem)
         }
     }
 }
+
+TEST_F (Favourites, TheViewOfFavouritesKeepsTheFoldersThatTheUserClosed)
+{
+    addPreset ("A");
+    addPreset ("B");
+    addPreset ("Sub/Inner/X");
+    openBrowser();
+    clickStar ("A");
+    clickStar ("B");
+
+    user.doubleClick (tree(), pointOnFolder ("Sub"));
+    ASSERT_EQ (folders(), (Texts { "Favorites", "Presets", "Sub" }));
+
+    clickFolder ("Favorites");
+    clickStar ("A");
+    EXPECT_EQ (rows(), Texts { "B" });
+    EXPECT_EQ (selectedFolder(), "Favorites");
+    EXPECT_EQ (folders(), (Texts { "Favorites", "Presets", "Sub" }));
+}
 } // namespace k47::test

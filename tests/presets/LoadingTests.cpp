@@ -157,6 +157,30 @@ TEST_F (Loading, TheKeysMoveBetweenTreeAndList)
     EXPECT_FALSE (isBrowserOpen());
 }
 
+TEST_F (Loading, TheNameButtonClosesTheBrowserOnTheCurrentPresetForControlS)
+{
+    const juce::KeyPress controlS ('s', juce::ModifierKeys::ctrlModifier, 0);
+    addPreset ("A", 1.0f);
+    addPreset ("Sub/X");
+
+    // Away from the current preset's row, and from its folder.
+    for (const auto& leave :
+         std::vector<std::function<void()>> { [this] { press (Key (Key::leftKey)); }, [this] { clickFolder ("Sub"); },
+                                              [this] { clickFolder ("Favorites"); } })
+    {
+        openBrowser();
+        clickPreset ("A");
+        leave();
+        user.click (barButton (1));
+        ASSERT_FALSE (isBrowserOpen());
+
+        setGain (6.0f);
+        press (controlS);
+        EXPECT_FLOAT_EQ (gainIn ("A"), 6.0f);
+        addPreset ("A", 1.0f);
+    }
+}
+
 TEST_F (Loading, TheRedDotComesBackAfterEveryPresetAction)
 {
     addPreset ("A");
