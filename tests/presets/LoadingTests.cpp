@@ -84,6 +84,27 @@ TEST_F (Loading, TheArrowsStayInTheCurrentFolderAndStopAtItsEnds)
     EXPECT_EQ (takeWarnings(), Texts());
 }
 
+TEST_F (Loading, TheArrowsOfAClosedBrowserLeaveItsFoldersAsTheUserLeftThem)
+{
+    addPreset ("A", 1.0f);
+    addPreset ("B", 2.0f);
+    addPreset ("Sub/Inner/X");
+    openBrowser();
+    clickPreset ("A");
+    user.doubleClick (tree(), pointOnFolder ("Sub"));
+    clickFolder ("Favorites");
+    click ("Close");
+
+    clickNext();
+    EXPECT_EQ (shownName(), "B");
+    EXPECT_FLOAT_EQ (gain(), 2.0f);
+
+    openBrowser();
+    EXPECT_EQ (selectedFolder(), "Presets");
+    EXPECT_EQ (selectedRow(), "B");
+    EXPECT_EQ (folders(), (Texts { "Favorites", "Presets", "Sub" }));
+}
+
 TEST_F (Loading, AnUnreadablePresetChangesNothingAndDoesNotBlockTheArrows)
 {
     addPreset ("A", 1.0f);
