@@ -2,6 +2,8 @@
 
 #include "platform/SettingsFiles.h"
 
+#include <unordered_set>
+
 namespace k47
 {
 namespace
@@ -19,10 +21,21 @@ juce::StringArray readFavourites (juce::PropertiesFile& settings)
     // A file that cannot be read just now leaves what we knew.
     settings.reload();
 
-    auto paths = juce::StringArray::fromLines (settings.getValue (favouritesKey));
-    paths.removeEmptyStrings (true);
-    paths.removeDuplicates (true);
-    return paths;
+    return withoutRepeats (juce::StringArray::fromLines (settings.getValue (favouritesKey)));
+}
+
+juce::StringArray withoutRepeats (const juce::StringArray& lines)
+{
+    // Two texts are equal ignoring case exactly when their upper-case forms are the same, as the framework compares
+    // them character by character in upper case. So one look-up a line does what comparing each pair would.
+    std::unordered_set<juce::String> seen;
+    juce::StringArray kept;
+
+    for (const auto& line : lines)
+        if (line.containsNonWhitespaceChars() && seen.insert (line.toUpperCase()).second)
+            kept.add (line);
+
+    return kept;
 }
 
 bool writeFavourites (juce::PropertiesFile& settings, const juce::StringArray& paths)

@@ -12,6 +12,9 @@ std::unique_ptr<juce::PropertiesFile> openPresetsSettings();
 /** What the file holds now, without blank lines and repetitions. */
 juce::StringArray readFavourites (juce::PropertiesFile& settings);
 
+/** The lines that are not blank, each but the first of those equal ignoring case left out. */
+juce::StringArray withoutRepeats (const juce::StringArray& lines);
+
 /** Saves at once, and says whether the favourites are kept (see saveSettings). After a failure the file, and what
     readFavourites gives, are as they were.
 */

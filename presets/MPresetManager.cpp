@@ -32,8 +32,7 @@ MPresetManager::MPresetManager (PluginProcessor& processorToServe)
     connectButtons();
     addAndMakeVisible (toast);
 
-    rebuildTree ({});
-    showFolder (presetRoot);
+    // The tree and the list are read when the browser is first shown.
     setBrowserVisible (false);
     refreshPresetNameFromState();
 
@@ -62,13 +61,11 @@ void MPresetManager::connectPanes()
             setBrowserVisible (false);
     };
 
+    // Only the rows change: the tree stays as the user left it.
     listModel.onFavouritesChanged = [this] (const juce::File&)
     {
         if (listModel.isShowingFavourites())
-        {
-            rebuildTree ({});
-            favouritesItem->setSelected (true);
-        }
+            showFavourites();
     };
 
     addChildComponent (tree);

@@ -81,8 +81,11 @@ private:
     void showFolder (const juce::File& folder, const juce::File& presetToSelect = {});
     void showFavourites (const juce::File& presetToSelect = {});
     void selectInList (const juce::File& preset);
+    bool canShowInBrowser (const juce::File& file) const;
     void showFileInBrowser (const juce::File& file);
+    void buildBrowser();
     void togglePresetBrowser();
+    void closeOnCurrentPreset();
     juce::File getSelectedPreset() const;
     bool handleTreeKey (const juce::KeyPress& key);
     bool handleListKey (const juce::KeyPress& key);

@@ -39,10 +39,12 @@ void MPresetManager::revealPath (const juce::File& folder)
 
 void MPresetManager::onFolderSelected (const juce::File& folder)
 {
-    if (folder == favouritesItem->getFolder())
-        showFavourites();
-    else
-        showFolder (folder);
+    if (folder != favouritesItem->getFolder())
+        return showFolder (folder);
+
+    // Another editor may have starred presets since.
+    listModel.loadFavourites();
+    showFavourites();
 }
 
 void MPresetManager::showFolder (const juce::File& folder, const juce::File& presetToSelect)
@@ -51,9 +53,10 @@ void MPresetManager::showFolder (const juce::File& folder, const juce::File& pre
     selectInList (presetToSelect);
 }
 
+/** As the model last read or changed them. */
 void MPresetManager::showFavourites (const juce::File& presetToSelect)
 {
-    listModel.setShowFavourites (true);
+    listModel.showKnownFavourites();
     selectInList (presetToSelect);
 }
 
@@ -79,24 +82,60 @@ juce::File MPresetManager::getSelectedPreset() const
     return listModel.getFileAtRow (list.getSelectedRow());
 }
 
+bool MPresetManager::canShowInBrowser (const juce::File& file) const
+{
+    return file.existsAsFile() && file.isAChildOf (presetRoot);
+}
+
+/** Lists the folder once, whether or not the tree has to select it first. */
 void MPresetManager::showFileInBrowser (const juce::File& file)
 {
-    if (! file.existsAsFile() || ! file.isAChildOf (presetRoot))
+    if (! canShowInBrowser (file))
         return;
 
     revealPath (file.getParentDirectory());
     selectInList (file);
 }
 
+/** The tree reads every folder, so a browser that is never opened costs the host nothing. */
+void MPresetManager::buildBrowser()
+{
+    if (tree.getRootItem() != nullptr)
+        return;
+
+    rebuildTree ({});
+
+    // The arrows may have listed a folder already.
+    if (! canShowInBrowser (currentPreset) && listModel.getCurrentFolder() == juce::File())
+        showFolder (presetRoot);
+}
+
 void MPresetManager::togglePresetBrowser()
 {
     // The host or another editor may have been at work since the browser was last open.
     refreshPresetNameFromState();
-    listModel.loadFavourites();
 
+    if (isBrowserVisible())
+        return closeOnCurrentPreset();
+
+    listModel.loadFavourites();
+    buildBrowser();
     showFileInBrowser (currentPreset);
-    setBrowserVisible (! isBrowserVisible());
+    setBrowserVisible (true);
     focusIfShowing (list);
+}
+
+/** Leaves the current preset selected, as opening does, so that Save overwrites it. The folder is listed again only
+    if the list shows another one, since nothing of it is seen until the next opening lists it anyway.
+*/
+void MPresetManager::closeOnCurrentPreset()
+{
+    if (listModel.isShowingFavourites() || listModel.getCurrentFolder() != currentPreset.getParentDirectory())
+        showFileInBrowser (currentPreset);
+    else if (canShowInBrowser (currentPreset))
+        selectInList (currentPreset);
+
+    setBrowserVisible (false);
 }
 
 //==============================================================================
@@ -174,7 +213,16 @@ void MPresetManager::loadRow (int row)
 /** Within the current preset's folder, whatever the browser was showing, and over any file that cannot be read. */
 void MPresetManager::stepPreset (int delta)
 {
-    rebuildTree (currentPreset.isAChildOf (presetRoot) ? currentPreset.getParentDirectory() : presetRoot);
+    const auto folder = currentPreset.isAChildOf (presetRoot) ? currentPreset.getParentDirectory() : presetRoot;
+
+    // The open tree is read again, to show what another program has changed. One that is not seen is kept, and the
+    // folder listed only once: the browser's opening shows it on the current preset anyway.
+    if (isBrowserVisible())
+        rebuildTree (folder);
+    else if (tree.getRootItem() != nullptr)
+        revealPath (folder);
+    else
+        listModel.refresh (folder);
 
     const auto isRow = [this] (int row) { return juce::isPositiveAndBelow (row, listModel.getNumRows()); };
     const auto firstRow = listModel.indexOfFile (currentPreset) + delta;

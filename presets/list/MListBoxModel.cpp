@@ -27,6 +27,12 @@ juce::Rectangle<int> nameArea (int rowWidth, int rowHeight)
     return { left, 0, std::max (0, rowWidth - left - rightMargin), rowHeight };
 }
 
+/** The text's own bytes, which live as long as it does. Equal texts have equal bytes. */
+std::string_view asBytes (const juce::String& text)
+{
+    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
+}
+
 void notify (const MListBoxModel::FileCallback& callback, const juce::File& file)
 {
     if (callback != nullptr)
@@ -38,7 +44,7 @@ void MListBoxModel::refresh (const juce::File& folder)
 {
     showingFavourites = false;
     currentFolder = folder;
-    files = listPresets (folder);
+    setRows (listPresets (folder));
 }
 
 void MListBoxModel::setShowFavourites (bool show)
@@ -46,12 +52,35 @@ void MListBoxModel::setShowFavourites (bool show)
     if (! show)
         return refresh (currentFolder);
 
-    showingFavourites = true;
     loadFavourites();
+    showKnownFavourites();
+}
+
+void MListBoxModel::showKnownFavourites()
+{
+    showingFavourites = true;
 
     // A favourite that is gone keeps its entry, and shows again when it comes back.
-    files = sortByName (favourites);
-    files.strings.removeIf ([] (const juce::String& path) { return ! isPresetFile (fileAtPath (path)); });
+    auto paths = sortByName (favourites);
+    paths.strings.removeIf ([] (const juce::String& path) { return ! isPresetFile (fileAtPath (path)); });
+    setRows (std::move (paths));
+}
+
+void MListBoxModel::setRows (juce::StringArray paths)
+{
+    files = std::move (paths);
+    rowsByPath.clear();
+    rowsByPath.reserve (static_cast<size_t> (files.size()));
+
+    for (int row = 0; row < files.size(); ++row)
+        rowsByPath.emplace (asBytes (files.getReference (row)), row);
+}
+
+int MListBoxModel::indexOfFile (const juce::File& file) const
+{
+    const auto path = file.getFullPathName();
+    const auto found = rowsByPath.find (asBytes (path));
+    return found != rowsByPath.end() ? found->second : -1;
 }
 
 //==============================================================================

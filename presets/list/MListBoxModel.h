@@ -2,6 +2,9 @@
 
 #include "presets/widgets/BrowserStyle.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace k47
 {
 /** The rows of the preset list: the presets of one folder, or the favourites from every folder. */
@@ -16,13 +19,16 @@ public:
     /** Shows the favourites, or the current folder again. The caller updates the list box. */
     void setShowFavourites (bool show);
 
+    /** Shows the favourites as this model last read or changed them, without reading the settings again. */
+    void showKnownFavourites();
+
     bool isShowingFavourites() const noexcept { return showingFavourites; }
 
     /** The folder last shown, which the favourites view does not change. */
     const juce::File& getCurrentFolder() const noexcept { return currentFolder; }
 
-    /** -1 and the empty file stand for none. */
-    int indexOfFile (const juce::File& file) const { return files.indexOf (file.getFullPathName()); }
+    /** -1 and the empty file stand for none. The path has to match exactly. */
+    int indexOfFile (const juce::File& file) const;
     juce::File getFileAtRow (int row) const { return juce::File::createFileWithoutCheckingPath (files[row]); }
 
     //==============================================================================
@@ -60,8 +66,10 @@ private:
     bool hasRow (int row) const noexcept { return juce::isPositiveAndBelow (row, files.size()); }
     void toggleFavourite (const juce::File& file);
     void saveFavourites();
+    void setRows (juce::StringArray paths);
 
     juce::StringArray files, favourites;
+    std::unordered_map<std::string_view, int> rowsByPath; ///< the first row of each of the paths, which it points into
     juce::File currentFolder;
     bool showingFavourites = false;
 

@@ -84,6 +84,27 @@ TEST_F (Loading, TheArrowsStayInTheCurrentFolderAndStopAtItsEnds)
     EXPECT_EQ (takeWarnings(), Texts());
 }
 
+TEST_F (Loading, TheArrowsOfAClosedBrowserLeaveItsFoldersAsTheUserLeftThem)
+{
+    addPreset ("A", 1.0f);
+    addPreset ("B", 2.0f);
+    addPreset ("Sub/Inner/X");
+    openBrowser();
+    clickPreset ("A");
+    user.doubleClick (tree(), pointOnFolder ("Sub"));
+    clickFolder ("Favorites");
+    click ("Close");
+
+    clickNext();
+    EXPECT_EQ (shownName(), "B");
+    EXPECT_FLOAT_EQ (gain(), 2.0f);
+
+    openBrowser();
+    EXPECT_EQ (selectedFolder(), "Presets");
+    EXPECT_EQ (selectedRow(), "B");
+    EXPECT_EQ (folders(), (Texts { "Favorites", "Presets", "Sub" }));
+}
+
 TEST_F (Loading, AnUnreadablePresetChangesNothingAndDoesNotBlockTheArrows)
 {
     addPreset ("A", 1.0f);
@@ -155,6 +176,30 @@ TEST_F (Loading, TheKeysMoveBetweenTreeAndList)
     press (Key (Key::returnKey));
     EXPECT_EQ (shownName(), "A");
     EXPECT_FALSE (isBrowserOpen());
+}
+
+TEST_F (Loading, TheNameButtonClosesTheBrowserOnTheCurrentPresetForControlS)
+{
+    const juce::KeyPress controlS ('s', juce::ModifierKeys::ctrlModifier, 0);
+    addPreset ("A", 1.0f);
+    addPreset ("Sub/X");
+
+    // Away from the current preset's row, and from its folder.
+    for (const auto& leave :
+         std::vector<std::function<void()>> { [this] { press (Key (Key::leftKey)); }, [this] { clickFolder ("Sub"); },
+                                              [this] { clickFolder ("Favorites"); } })
+    {
+        openBrowser();
+        clickPreset ("A");
+        leave();
+        user.click (barButton (1));
+        ASSERT_FALSE (isBrowserOpen());
+
+        setGain (6.0f);
+        press (controlS);
+        EXPECT_FLOAT_EQ (gainIn ("A"), 6.0f);
+        addPreset ("A", 1.0f);
+    }
 }
 
 TEST_F (Loading, TheRedDotComesBackAfterEveryPresetAction)
