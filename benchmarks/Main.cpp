@@ -30,6 +30,7 @@ constexpr Target targets[] {
     { "meter repaints, green", 10.0 },
     { "2,000 presets: open the browser", 100.0 },
     { "2,000 presets: step", 100.0 },
+    { "20,000 presets: new instance", 3.0, "20 presets: new instance" },
     { "state: 100,000 attributes, restore and save", 100.0 },
     { "state: most elements, restore and save", 100.0 },
     { "state: most attributes, restore and save", 100.0 },
