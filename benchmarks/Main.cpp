@@ -37,6 +37,7 @@ constexpr Target targets[] {
     { "a star in a folder, 20,000 presets, 1,000 favourites", 50.0 },
     { "a star in the favourites view, 20,000 presets, 1,000 favourites", 50.0 },
     { "Up or Down in the list, 20,000 presets, 1,000 favourites", 50.0 },
+    { "20,000 presets: new instance", 3.0, "20 presets: new instance" },
     { "state: 100,000 attributes, restore and save", 100.0 },
     { "state: most elements, restore and save", 100.0 },
     { "state: most attributes, restore and save", 100.0 },

@@ -2,6 +2,7 @@
 
 #include "engine/PluginProcessor.h"
 #include "engine/StateBytes.h"
+#include "platform/FolderListing.h"
 #include "platform/Folders.h"
 #include "platform/SafeFiles.h"
 
@@ -12,45 +13,46 @@ namespace
 constexpr double defaultWindowWidth = 780.0;
 constexpr double defaultWindowHeight = 530.0;
 
-juce::String defaultPresetFileName()
+/** Hands over each entry but the folders, in a folder or also at any depth below it, though not through links to
+    folders. Removes on the way the drafts that crashes left. Those of writes in progress, here or in other instances,
+    stay, and what they hold is no preset yet.
+*/
+void visitFilesIn (const juce::File& folder,
+                   bool recursively,
+                   const std::function<void (const FolderEntry&)>& visitor,
+                   bool liesInDraft = false)
 {
-    return juce::String (defaultPresetName) + presetExtension;
-}
+    visitFolder (folder,
+                 [&] (const FolderEntry& entry)
+                 {
+                     // A draft's name starts with a dot, and in a library of thousands hardly any other does.
+                     const auto isInterrupted = entry.getName().startsWithChar ('.') && isDraft (entry.getFile());
 
-bool liesInDraft (const juce::File& file, const juce::File& root)
-{
-    for (auto folder = file.getParentDirectory(); folder.isAChildOf (root); folder = folder.getParentDirectory())
-        if (isDraft (folder))
-            return true;
+                     if (isInterrupted && isAbandonedDraft (entry.getFile()))
+                         entry.getFile().deleteRecursively();
+                     else if (! entry.isFolder())
+                     {
+                         if (! liesInDraft)
+                             visitor (entry);
+                     }
+                     else if (recursively && ! entry.isLink())
+                     {
+                         visitFilesIn (entry.getFile(), true, visitor, liesInDraft || isInterrupted);
+                     }
 
-    return false;
-}
-
-/** Removes on the way the drafts that crashes left. Those of writes in progress, here or in other instances, stay. */
-juce::Array<juce::File> findPresetsInRoot (bool recursively)
-{
-    const auto root = presetRootFolder();
-    juce::Array<juce::File> files;
-
-    // A wildcard would heed letter case on some systems and not on others.
-    for (const auto& entry : juce::RangedDirectoryIterator (root, recursively, "*", juce::File::findFilesAndDirectories,
-                                                            juce::File::FollowSymlinks::no))
-    {
-        const auto file = entry.getFile();
-
-        if (isAbandonedDraft (file))
-            file.deleteRecursively();
-        else if (! entry.isDirectory() && file.hasFileExtension (presetExtension) && ! liesInDraft (file, root))
-            files.add (file);
-    }
-
-    return files;
+                     return true;
+                 });
 }
 } // namespace
 
 juce::File presetRootFolder()
 {
     return productDocumentsFolder().getChildFile ("Presets");
+}
+
+juce::String defaultPresetFileName()
+{
+    return juce::String (defaultPresetName) + presetExtension;
 }
 
 bool hasDefaultPresetFileName (const juce::File& file)
@@ -60,9 +62,17 @@ bool hasDefaultPresetFileName (const juce::File& file)
 
 void PresetStore::scanPresets (PluginProcessor& processor)
 {
-    for (const auto& file : ensureDefaultPreset (findPresetsInRoot (false)))
-        if (hasDefaultPresetFileName (file))
-            processor.restoreState (readStateBytes (file));
+    // Only the Default preset matters here, and a library may hold thousands of others.
+    juce::Array<juce::File> defaults;
+    visitFilesIn (presetRootFolder(), false,
+                  [&defaults, name = defaultPresetFileName()] (const FolderEntry& entry)
+                  {
+                      if (entry.getName().equalsIgnoreCase (name))
+                          defaults.add (entry.getFile());
+                  });
+
+    for (const auto& file : ensureDefaultPreset (defaults))
+        processor.restoreState (readStateBytes (file));
 }
 
 juce::Array<juce::File> PresetStore::ensureDefaultPreset (juce::Array<juce::File> files)
@@ -89,13 +99,19 @@ juce::Array<juce::File> PresetStore::findPresetFiles() const
 {
     juce::Array<juce::File> presets;
 
-    for (const auto& file : findPresetsInRoot (true))
-    {
-        if (file.getFileName().startsWithChar ('.'))
-            file.deleteFile();
-        else
-            presets.add (file);
-    }
+    visitFilesIn (presetRootFolder(), true,
+                  [&presets] (const FolderEntry& entry)
+                  {
+                      const auto file = entry.getFile();
+
+                      if (! file.hasFileExtension (presetExtension))
+                          return;
+
+                      if (entry.getName().startsWithChar ('.'))
+                          file.deleteFile();
+                      else
+                          presets.add (file);
+                  });
 
     return presets;
 }

@@ -16,6 +16,9 @@ inline constexpr int maxStoredPresetNameLength = 4096;
 /** The folder that holds every preset. */
 juce::File presetRootFolder();
 
+/** "Default.K47Preset". */
+juce::String defaultPresetFileName();
+
 /** Whether a file is called "Default.K47Preset", in any letter case. */
 bool hasDefaultPresetFileName (const juce::File& file);
 

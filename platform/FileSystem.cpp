@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include "platform/FolderListing.h"
 #include "platform/Mounts.h"
 #include "platform/NativePath.h"
 #include "platform/SafeFiles.h"
@@ -270,19 +271,18 @@ bool isSpeltExactly (const juce::File& file)
 }
 } // namespace
 
-// The framework's iterator asks the disk about every entry, which is most of the cost in a large folder.
 std::vector<juce::File> listFolder (const juce::File& folder, EntryKind kind)
 {
-    if (! folder.isDirectory())
-        return {};
-
     std::vector<juce::File> found;
-    std::error_code error, ignored;
 
-    for (fs::directory_iterator entry (toPath (folder), error), end; ! error && entry != end; entry.increment (error))
-        if (kind == EntryKind::folder ? entry->is_directory (ignored) : entry->is_regular_file (ignored))
-            if (const auto name = toText (entry->path().filename()); name.isNotEmpty())
-                found.push_back (fileNamed (folder, name));
+    visitFolder (folder,
+                 [&] (const FolderEntry& entry)
+                 {
+                     if (kind == EntryKind::folder ? entry.isFolder() : entry.isFile())
+                         found.push_back (entry.getFile());
+
+                     return true;
+                 });
 
     return found;
 }

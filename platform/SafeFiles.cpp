@@ -51,17 +51,24 @@ juce::File draftFor (const juce::File& target)
 bool isDraft (const juce::File& entry)
 {
     const auto name = entry.getFileName();
-    const auto uuid = name.substring (1, 1 + uuidLength);
 
-    return name.startsWithChar ('.') && name.substring (1 + uuidLength) == draftExtension && uuid.length() == uuidLength
+    // Most names are told apart by their first character, which is checked first in a folder of thousands.
+    if (! name.startsWithChar ('.'))
+        return false;
+
+    const auto uuid = name.substring (1, 1 + uuidLength);
+    return name.substring (1 + uuidLength) == draftExtension && uuid.length() == uuidLength
            && uuid.containsOnly ("0123456789abcdef");
 }
 
 bool isAbandonedDraft (const juce::File& entry)
 {
+    if (! isDraft (entry))
+        return false;
+
     // One from the future, as after the clock was put back, counts as young.
     const auto age = juce::Time::getCurrentTime() - entry.getLastModificationTime();
-    return isDraft (entry) && age.inSeconds() > draftLifetimeSeconds;
+    return age.inSeconds() > draftLifetimeSeconds;
 }
 
 bool writeFileSafely (const juce::File& target, const juce::MemoryBlock& content)

@@ -3,6 +3,7 @@
 #include "engine/PluginProcessor.h"
 #include "engine/StateBytes.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
 #include "platform/Folders.h"
 #include "platform/SafeFiles.h"
 #include "presets/PresetNames.h"
@@ -11,35 +12,29 @@ namespace k47
 {
 namespace
 {
-bool startsWithDot (const juce::File& file)
-{
-    return file.getFileName().startsWithChar ('.');
-}
-
 /** Whether a link leads into, or to somewhere above, one of the folders through which it was reached. */
-bool leadsBackIntoTree (const juce::File& entry)
+bool leadsBackIntoTree (const juce::File& link)
 {
-    if (! entry.isSymbolicLink())
-        return false;
-
     // Windows also calls a folder a link when it is merely kept in the cloud.
-    const auto destination = resolveLinks (entry);
+    const auto destination = resolveLinks (link);
 
-    if (destination == fileNamed (resolveLinks (entry.getParentDirectory()), entry.getFileName()))
+    if (destination == fileNamed (resolveLinks (link.getParentDirectory()), link.getFileName()))
         return false;
 
     const auto root = presetRootFolder();
 
-    for (auto folder = entry.getParentDirectory(); isWithin (folder, root); folder = folder.getParentDirectory())
+    for (auto folder = link.getParentDirectory(); isWithin (folder, root); folder = folder.getParentDirectory())
         if (const auto real = resolveLinks (folder); isWithin (destination, real) || isWithin (real, destination))
             return true;
 
     return false;
 }
 
-bool isVisibleSubfolder (const juce::File& folder)
+/** What the listing says is asked first, so that only a link costs a look at the disk. */
+bool isVisibleSubfolder (const FolderEntry& entry)
 {
-    return ! startsWithDot (folder) && ! folder.isHidden() && ! leadsBackIntoTree (folder);
+    return ! entry.getName().startsWithChar ('.') && ! entry.isHidden() && entry.isFolder()
+           && ! (entry.isLink() && leadsBackIntoTree (entry.getFile()));
 }
 
 /** Only the file system knows which names are the same to it, so it is tried first and asked afterwards. */
@@ -149,10 +144,20 @@ juce::File fileAtPath (const juce::String& path)
 juce::StringArray listPresets (const juce::File& folder)
 {
     juce::StringArray defaults, others;
+    const auto defaultFileName = defaultPresetFileName();
 
-    for (const auto& file : listFolder (folder, EntryKind::file))
-        if (file.hasFileExtension (presetExtension) && ! startsWithDot (file))
-            (hasDefaultName (file) ? defaults : others).add (file.getFullPathName());
+    visitFolder (
+        folder,
+        [&] (const FolderEntry& entry)
+        {
+            // As File::hasFileExtension and hasDefaultName say, from the name alone.
+            const auto& name = entry.getName();
+
+            if (! name.startsWithChar ('.') && name.endsWithIgnoreCase (presetExtension) && entry.isFile())
+                (name.equalsIgnoreCase (defaultFileName) ? defaults : others).add (entry.getFile().getFullPathName());
+
+            return true;
+        });
 
     auto paths = sortByName (defaults);
     paths.addArray (sortByName (others));
@@ -161,16 +166,39 @@ juce::StringArray listPresets (const juce::File& folder)
 
 std::vector<juce::File> listVisibleSubfolders (const juce::File& folder)
 {
-    auto folders = listFolder (folder, EntryKind::folder);
-    std::erase_if (folders, std::not_fn (isVisibleSubfolder));
-    std::ranges::stable_sort (folders, [] (const juce::File& a, const juce::File& b)
-                              { return naturalCompare (a.getFileName(), b.getFileName()) < 0; });
+    // Each name is taken once, not once for each comparison.
+    std::vector<std::pair<juce::String, juce::File>> named;
+
+    visitFolder (folder,
+                 [&named] (const FolderEntry& entry)
+                 {
+                     if (isVisibleSubfolder (entry))
+                         named.emplace_back (entry.getName(), entry.getFile());
+
+                     return true;
+                 });
+
+    std::ranges::stable_sort (named,
+                              [] (const auto& a, const auto& b) { return naturalCompare (a.first, b.first) < 0; });
+
+    std::vector<juce::File> folders;
+    folders.reserve (named.size());
+    std::ranges::transform (named, std::back_inserter (folders), &std::pair<juce::String, juce::File>::second);
     return folders;
 }
 
 bool hasVisibleSubfolders (const juce::File& folder)
 {
-    return std::ranges::any_of (listFolder (folder, EntryKind::folder), isVisibleSubfolder);
+    bool found = false;
+
+    visitFolder (folder,
+                 [&found] (const FolderEntry& entry)
+                 {
+                     found = isVisibleSubfolder (entry);
+                     return ! found;
+                 });
+
+    return found;
 }
 
 bool writePreset (PluginProcessor& processor, const juce::File& target)

@@ -37,12 +37,21 @@ TEST (PresetStore, WritesTheDefaultPresetUnlessTheRootItselfHasOne)
     EXPECT_EQ (getParameter (*processor, ParameterId::gain), 0.0f);
 }
 
-TEST (PresetStore, StartsFromTheDefaultPresetInAnyLetterCase)
+TEST (PresetStore, StartsFromTheDefaultPresetInAnyLetterCaseOrThroughALink)
 {
     writePresetWithGain6 (inRoot ("default.k47preset"));
 
     EXPECT_FLOAT_EQ (getParameter (*makeProcessor(), ParameterId::gain), 6.0f);
     EXPECT_EQ (everythingIn (presetRootFolder()).size(), 1);
+
+    const auto elsewhere = writePresetWithGain6 (scratchFolder().getChildFile ("Elsewhere.K47Preset"));
+    ASSERT_TRUE (inRoot ("default.k47preset").deleteFile());
+
+    if (! elsewhere.createSymbolicLink (inRoot ("Default.K47Preset"), false))
+        GTEST_SKIP() << "This system lets us make no symbolic link";
+
+    EXPECT_FLOAT_EQ (getParameter (*makeProcessor(), ParameterId::gain), 6.0f);
+    EXPECT_TRUE (inRoot ("Default.K47Preset").isSymbolicLink());
 }
 
 TEST (PresetStore, LeavesNoBrokenDefaultPresetWhenTheWriteFails)
@@ -105,11 +114,15 @@ TEST (PresetStore, TheCleanUpLeavesDraftsAloneUntilACrashHasClearlyLeftThem)
     EXPECT_FALSE (copyLeftByACrash.exists());
 
     // So does every new instance, in the root.
-    const auto leftInTheRoot = draftFor (inRoot ("Pad.K47Preset"));
-    ASSERT_TRUE (leftInTheRoot.replaceWithText ("half a preset"));
+    const auto leftInTheRoot = draftFor (inRoot ("Pad.K47Preset")), inProgressInTheRoot = draftFor (inRoot ("Pad"));
+
+    for (const auto& draft : { leftInTheRoot, inProgressInTheRoot })
+        ASSERT_TRUE (draft.replaceWithText ("half a preset"));
+
     makeADayOld (leftInTheRoot);
     makeProcessor();
     EXPECT_FALSE (leftInTheRoot.exists());
+    EXPECT_TRUE (inProgressInTheRoot.existsAsFile());
 }
 
 TEST (PresetStore, DeletesNothingThroughALink)

@@ -1,0 +1,101 @@
+#include "presets/PresetFiles.h"
+#include "tests/presets/BrowserTest.h"
+
+#if JUCE_WINDOWS
+#include <windows.h>
+#endif
+
+namespace k47::test
+{
+namespace
+{
+/** One entry in a folder of its own, and what the browser makes of it. */
+struct Entry
+{
+    const char* what;
+    const char* name;
+
+    /** Makes the entry, or says that this system cannot. */
+    std::function<bool (const juce::File& entry)> make;
+
+    bool isPreset, isFolder;
+};
+
+bool makeFile (const juce::File& entry)
+{
+    return entry.create().wasOk();
+}
+
+bool makeFolder (const juce::File& entry)
+{
+    return entry.createDirectory().wasOk();
+}
+
+#if JUCE_WINDOWS
+bool makeHidden (const juce::File& entry)
+{
+    const auto path = entry.getFullPathName().toWideCharPointer();
+    return SetFileAttributesW (path, GetFileAttributesW (path) | FILE_ATTRIBUTE_HIDDEN) != 0;
+}
+#endif
+
+// What a listing alone says is enough for most entries; these are the ones where it is not, or where it misleads.
+TEST (Listing, ShowsWhatEachEntryLeadsToAndNothingHidden)
+{
+    const auto outside = scratchFolder().getChildFile ("Outside");
+    const auto presetOutside = outside.getChildFile ("Lead.K47Preset"), folderOutside = outside.getChildFile ("Pads");
+    ASSERT_TRUE (presetOutside.create().wasOk() && folderOutside.createDirectory().wasOk());
+
+    const auto linkTo = [] (const juce::File& destination)
+    { return [destination] (const juce::File& entry) { return makeLink (entry, destination); }; };
+
+    const std::vector<Entry> entries
+    {
+        { "a preset", "Lead.K47Preset", makeFile, true, false },
+            { "a preset whose name starts with a dot", ".Lead.K47Preset", makeFile, false, false },
+            { "another file", "notes.txt", makeFile, false, false },
+            { "a link to a preset", "Lead.K47Preset", linkTo (presetOutside), true, false },
+            { "a link that leads nowhere, named like a preset", "Lead.K47Preset",
+              linkTo (outside.getChildFile ("None")), false, false },
+            { "a folder", "Pads", makeFolder, false, true },
+            { "a folder named like a preset", "Pads.K47Preset", makeFolder, false, true },
+            { "a folder whose name starts with a dot", ".Pads", makeFolder, false, false },
+            { "a link to a folder", "Pads", linkTo (folderOutside), false, true },
+            { "a link that leads nowhere", "Pads", linkTo (outside.getChildFile ("None")), false, false },
+            { "a link back into the tree", "Pads", linkTo (presetRootFolder()), false, false },
+#if JUCE_WINDOWS
+            { "a folder with the hidden attribute", "Pads",
+              [] (const juce::File& entry) { return makeFolder (entry) && makeHidden (entry); }, false, false },
+            { "a preset with the hidden attribute, which only folders heed", "Lead.K47Preset",
+              [] (const juce::File& entry) { return makeFile (entry) && makeHidden (entry); }, true, false },
+#endif
+    };
+
+    int index = 0;
+
+    for (const auto& [what, name, make, isPreset, isFolder] : entries)
+    {
+        SCOPED_TRACE (what);
+        const auto folder = presetRootFolder().getChildFile (juce::String (++index));
+        const auto entry = folder.getChildFile (name);
+        ASSERT_TRUE (folder.createDirectory().wasOk());
+
+        if (! make (entry))
+            continue;
+
+        EXPECT_EQ (listPresets (folder), isPreset ? Texts (entry.getFullPathName()) : Texts());
+        EXPECT_EQ (listVisibleSubfolders (folder), isFolder ? std::vector { entry } : std::vector<juce::File>());
+        EXPECT_EQ (hasVisibleSubfolders (folder), isFolder);
+    }
+
+    // However many entries the system lists before it.
+    const auto crowded = presetRootFolder().getChildFile ("Crowded");
+
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE (makeFile (crowded.getChildFile (juce::String (i) + presetExtension)));
+
+    ASSERT_TRUE (makeFolder (crowded.getChildFile ("Pads")));
+    EXPECT_TRUE (hasVisibleSubfolders (crowded));
+}
+} // namespace
+} // namespace k47::test
