@@ -143,6 +143,49 @@ TEST (State, AStateTakenAtTheLimitRestoresAgainWhateverThePluginWritesIntoIt)
     }
 }
 
+TEST (State, KeepsTheSettingsAndTheEntriesOfAStateThatAnotherVersionSaved)
+{
+    const auto note = [] (const char* text)
+    {
+        juce::XmlElement entry ("NOTE");
+        entry.setAttribute ("text", text);
+        return entry;
+    };
+
+    const std::pair<const char*, std::vector<juce::XmlElement>> cases[] {
+        { "entries without an ID", { note ("Verse: a touch more Grip"), note ("Chorus"), note ("Chorus") } },
+    };
+
+    for (const auto& [name, entries] : cases)
+    {
+        juce::XmlElement state (StateName::root);
+        auto& gain = *state.createNewChildElement (StateName::parameter);
+        gain.setAttribute (StateName::id, ParameterId::gain);
+        gain.setAttribute (StateName::value, 5.0);
+
+        for (const auto& entry : entries)
+            *state.createNewChildElement (entry.getTagName()) = entry;
+
+        // Expectations, not assertions, so that each case that is refused shows.
+        const auto processor = makeProcessor();
+        EXPECT_TRUE (processor->restoreState (toStateBytes (state))) << name;
+        EXPECT_EQ (getParameter (*processor, ParameterId::gain), 5.0f) << name;
+
+        const auto saved = parseStateBytes (saveState (*processor));
+        ASSERT_NE (saved, nullptr) << name;
+        std::vector<const juce::XmlElement*> kept;
+
+        for (const auto* child : saved->getChildIterator())
+            if (! child->hasTagName (StateName::parameter))
+                kept.push_back (child);
+
+        EXPECT_EQ (kept.size(), entries.size()) << name;
+
+        for (size_t i = 0; i < std::min (kept.size(), entries.size()); ++i)
+            EXPECT_TRUE (kept[i]->isEquivalentTo (&entries[i], false)) << name << ", entry " << i;
+    }
+}
+
 TEST (State, AnExtraPropertyIsOneEntryHoweverManyTheStateHeld)
 {
     const auto entry = R"(<EXTRA id="qx_k47_presetname" value="Lead"/>)";
