@@ -317,26 +317,31 @@ TEST (State, RefusesBeforeParsingWhatNoStateOfOursCouldHold)
     for (int i = 0; i < 2000; ++i)
         manyNames += "<e" + std::to_string (i) + "/>";
 
+    std::string manyAttributes;
+
+    for (int i = 0; i < 60; ++i)
+        manyAttributes += " a" + std::to_string (i) + "=''";
+
     const auto valueOf = [] (const std::string& text) { return "<EXTRA id='r' value='" + text + "'/>"; };
     const auto reference = "&#x10FFFF;";
 
-    // Each goes past one of the limits. Each was taken, and the largest of its kind took from tens of milliseconds
-    // to seconds to restore or to save.
+    // Each goes past one of the limits, and only that one. Each was taken, and the largest of its kind took from tens
+    // of milliseconds to seconds to restore or to save.
     const std::pair<const char*, std::string> cases[] {
         { "a value of many references", valueOf (repeated (reference, 100000)) },
         { "many values of references", repeated (valueOf (repeated (reference, 9000)), 10) },
         { "references at the end of a long value", valueOf (std::string (990000, 'x') + repeated ("&#10;", 2000)) },
         { "many elements", repeated ("<a/>", 250000) },
-        { "many attributes", repeated ("<EXTRA id='x' value='' a='' b=''/>", 10000) },
+        { "many attributes", repeated ("<EXTRA id='x' value=''" + manyAttributes + "/>", 300) },
         { "many names", manyNames },
     };
 
-    const auto processor = makeProcessor();
-    setParameter (*processor, ParameterId::gain, 5.0f);
-    const auto before = saveState (*processor);
-
     for (const auto& [name, content] : cases)
     {
+        const auto processor = makeProcessor();
+        setParameter (*processor, ParameterId::gain, 5.0f);
+        const auto before = saveState (*processor);
+
         EXPECT_FALSE (processor->restoreState (makeStateBytes ("<K47Orvane>" + content + "</K47Orvane>"))) << name;
         EXPECT_EQ (saveState (*processor), before) << name;
     }
