@@ -85,21 +85,26 @@ juce::MemoryBlock makeStateOfMostNames()
     return stateOf (content);
 }
 
-/** 3 values of 4,096 references, each appended on its own; the path of a preset may add as many again. */
+/** 18 values of 5,375 references to characters of 4 bytes. The parser copies 1,039,869,000 bytes to append them,
+    and a preset's path at its longest 33,546,240 more, which leaves 326,584 of what it may copy; and the size leaves
+    room for few more references in any number of values.
+*/
 juce::MemoryBlock makeStateOfMostReferences()
 {
     std::string content;
 
-    for (int i = 0; i < 3; ++i)
-        content += "<EXTRA id='e" + std::to_string (i) + "' value='" + repeated ("&#x10FFFF;", 4096) + "'/>";
+    for (int i = 0; i < 18; ++i)
+        content += "<EXTRA id='e" + std::to_string (i) + "' value='" + repeated ("&#x10FFFF;", 5375) + "'/>";
 
     return stateOf (content);
 }
 
-/** As long as a state may be, with room for what the plug-in writes. */
+/** As long as a state may be, with room for what the plug-in writes, and ending in as many line breaks as the
+    parser may copy the value for.
+*/
 juce::MemoryBlock makeStateOfLongestValue()
 {
-    return stateOf ("<EXTRA id='e' value='" + std::string (1000000, 'x') + "'/>");
+    return stateOf ("<EXTRA id='e' value='" + std::string (1000000, 'x') + repeated ("&#10;", 1039) + "'/>");
 }
 
 void saveState (benchmark::State& state)

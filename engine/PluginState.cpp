@@ -104,7 +104,8 @@ bool isParameterId (const juce::String& id)
     (setEntry matches them ignoring case) and a save would keep values that no reader sees. The one left is the one
     that is read: the framework takes a parameter's first child with exactly its ID, whatever its type, and
     getExtraProperty the first entry. An ID that differs from a parameter's only in letter case is read by nothing.
-    Children inside children are left as they are: nothing writes to them.
+    Children without an ID are no entries of a key, and another version may keep several of them: all stay. So do
+    children inside children, since nothing writes to them.
 */
 void keepOneEntryForEachId (juce::ValueTree& tree)
 {
@@ -120,6 +121,10 @@ void keepOneEntryForEachId (juce::ValueTree& tree)
     {
         const auto child = tree.getChild (i);
         const auto id = child[idProperty()].toString();
+
+        if (id.isEmpty())
+            continue;
+
         const auto isFirst =
             isParameterId (id)
                 ? std::find (parameterEntries.begin(), parameterEntries.end(), child) != parameterEntries.end()

@@ -45,8 +45,8 @@ public:
     juce::ValueTree takeSnapshot();
 
     /** Replaces the whole tree by a copy of any valid one, and clears the undo history. A parameter that it lacks,
-        or whose value is not finite, returns to its default. Of the entries for one parameter, or for one extra
-        property, only the first is kept, which is the one that is read.
+        or whose value is not finite, returns to its default. Of the entries with the same ID only the first is kept,
+        which is the one that is read; entries without an ID all stay.
 
         False, and nothing changes, if the tree could save to what a restore refuses once the plug-in had written
         all of its own values into it at their longest. So a save of whatever this took restores again.

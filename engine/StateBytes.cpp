@@ -1,7 +1,5 @@
 #include "engine/StateBytes.h"
 
-#include "engine/PresetStore.h"
-
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <charconv>
@@ -15,15 +13,20 @@ constexpr size_t lengthOffset = 4;
 constexpr size_t textOffset = 8;
 
 /** Accepts only the XML that a tree of properties can be written as: elements with a few attributes of different
-    names, moderately nested, and no more of them, nor of character references, than a state of ours could hold.
+    names, moderately nested, no more of them than a state of ours could hold, and values that the parser reads in
+    good time.
 
     The framework's parser trusts its input. It recurses once for each level of nesting and of entity, reads past the
     end of a broken character reference, and allocates whatever size a "base64:" attribute claims. It also takes an
     attribute twice, and the tree then restores the first and saves the last. Writing an element's attributes takes
-    time that grows with the square of their number: tens of seconds for 100,000. The parser appends the character
-    of each reference to its value on its own, and the framework keeps each different name of an element or an
-    attribute in a sorted array, both at a cost that grows with the square of their number: a value of 100,000
-    references took a second. Saving 250,000 elements took 100 ms.
+    time that grows with the square of their number: tens of seconds for 100,000. The framework keeps each different
+    name of an element or an attribute in a sorted array, at a cost that grows with the square of their number.
+    Saving 250,000 elements took 100 ms.
+
+    The parser appends each character reference in a value to it on its own, and each run of characters between two
+    of them, and each append copies the whole value so far. A value of 240,000 references took half a second, and
+    4,096 of them at the end of a value of 900,000 characters 180 ms. The framework writes every character beyond ASCII,
+    and each line break in a value, as a reference.
 */
 class XmlScreen
 {
@@ -40,9 +43,10 @@ private:
     static constexpr size_t maxAttributesInAll = 2 * maxElements;
     static constexpr size_t maxNames = 1024;
 
-    // A preset's path is our longest value, and any of its characters may be written as a reference.
-    static constexpr auto maxReferencesInAValue = static_cast<size_t> (maxStoredPresetNameLength);
-    static constexpr size_t maxReferences = 4 * maxReferencesInAValue;
+    // What the parser copies as it appends to the values, over the whole state. The slowest states that this lets
+    // through took 45 to 70 ms to restore and save; at twice this, one took 105 ms. A note of 4,100 lines of 60
+    // characters copies 1 GB, and a text of 5,000 characters written as references 37 MB.
+    static constexpr size_t maxBytesCopied = size_t { 1 } << 30;
 
     /** One element's attribute names, which must all differ. */
     class AttributeNames
@@ -119,22 +123,39 @@ private:
 
         const char stops[] { quote, '&', 0 };
 
-        for (size_t numReferencesInValue = 0;;)
+        for (size_t valueLength = 0;;)
         {
-            rest.remove_prefix (std::min (rest.find_first_of (stops), rest.size()));
+            const auto run = std::min (rest.find_first_of (stops), rest.size());
+            rest.remove_prefix (run);
+
+            if (run > 0 && ! append (valueLength, run))
+                return false;
 
             if (! skip ("&"))
                 return skip ({ &quote, 1 });
 
-            if (++numReferencesInValue > maxReferencesInAValue || ++numReferences > maxReferences || ! entity())
+            const auto length = entity();
+
+            if (length == 0 || ! append (valueLength, length))
                 return false;
         }
     }
 
-    bool entity()
+    /** The parser appends each reference, and each run of characters between two of them, to the value on its own,
+        and each append copies what the value holds so far.
+    */
+    bool append (size_t& valueLength, size_t numBytes)
+    {
+        numBytesCopied += valueLength;
+        valueLength += numBytes;
+        return numBytesCopied <= maxBytesCopied;
+    }
+
+    /** The length in UTF-8 of the character that the reference stands for; 0 if it is none. */
+    size_t entity()
     {
         if (! skip ("#"))
-            return skip ("amp;") || skip ("quot;") || skip ("apos;") || skip ("lt;") || skip ("gt;");
+            return skip ("amp;") || skip ("quot;") || skip ("apos;") || skip ("lt;") || skip ("gt;") ? 1 : 0;
 
         constexpr size_t maxDigits = 8;
         constexpr unsigned lastCharacter = 0x10ffff;
@@ -145,7 +166,10 @@ private:
         const auto* end = std::from_chars (digits.data(), digits.data() + digits.size(), character, base).ptr;
         rest.remove_prefix (static_cast<size_t> (end - digits.data()));
 
-        return character > 0 && character <= lastCharacter && skip (";");
+        if (character == 0 || character > lastCharacter || ! skip (";"))
+            return 0;
+
+        return juce::CharPointer_UTF8::getBytesRequiredFor (static_cast<juce::juce_wchar> (character));
     }
 
     bool addName (std::string_view newName)
@@ -200,7 +224,7 @@ private:
     }
 
     std::string_view rest;
-    size_t numElements = 0, numAttributes = 0, numReferences = 0;
+    size_t numElements = 0, numAttributes = 0, numBytesCopied = 0;
     std::unordered_set<std::string_view> allNames;
 };
 

@@ -104,18 +104,27 @@ void writeOwnValuesAtTheirLongest (PluginProcessor& processor)
 
 TEST (State, AStateTakenAtTheLimitRestoresAgainWhateverThePluginWritesIntoIt)
 {
-    // Some characters, such as quotes and any beyond ASCII, are saved longer than they came.
-    const std::pair<const char*, std::string> cases[] {
-        { "plain", "" },
-        { "written longer", "<EXTRA id='escaped' value='" + repeated ("\"\xc3\xb6\n", 1000) + "'/>" },
+    struct Case
+    {
+        const char* name;
+        std::string entries, fillerUnit;
+        bool fillsTheSize;
     };
 
-    for (const auto& [name, content] : cases)
+    // Some characters, such as quotes and any beyond ASCII, are saved longer than they came. References take long
+    // to read, and a filler of them meets that limit long before the size.
+    const Case cases[] {
+        { "plain", "", "x", true },
+        { "written longer", "<EXTRA id='escaped' value='" + repeated ("\"\xc3\xb6\n", 1000) + "'/>", "x", true },
+        { "references", "", "&#10;", false },
+    };
+
+    for (const auto& [name, content, unit, fillsTheSize] : cases)
     {
-        const auto stateWithFiller = [&entries = content] (size_t length)
+        const auto stateWithFiller = [&entries = content, &fillerUnit = unit] (size_t length)
         {
-            return makeStateBytes ("<K47Orvane>" + entries + "<EXTRA id='filler' value='" + std::string (length, 'x')
-                                   + "'/></K47Orvane>");
+            return makeStateBytes ("<K47Orvane>" + entries + "<EXTRA id='filler' value='"
+                                   + repeated (fillerUnit, static_cast<int> (length)) + "'/></K47Orvane>");
         };
 
         // The longest that a restore takes.
@@ -131,7 +140,11 @@ TEST (State, AStateTakenAtTheLimitRestoresAgainWhateverThePluginWritesIntoIt)
         ASSERT_TRUE (processor->restoreState (stateWithFiller (taken))) << name;
         writeOwnValuesAtTheirLongest (*processor);
         const auto saved = saveState (*processor);
-        EXPECT_GT (saved.getSize(), maxStateBytes - 1024) << name;
+
+        if (fillsTheSize)
+        {
+            EXPECT_GT (saved.getSize(), maxStateBytes - 1024) << name;
+        }
 
         for (int round = 0; round < 2; ++round)
         {
@@ -140,6 +153,83 @@ TEST (State, AStateTakenAtTheLimitRestoresAgainWhateverThePluginWritesIntoIt)
             writeOwnValuesAtTheirLongest (*reloaded);
             EXPECT_EQ (saveState (*reloaded), saved) << name << ", round " << round;
         }
+    }
+}
+
+/** The first letters of a script, over and over. */
+juce::String textIn (juce::juce_wchar script, int length)
+{
+    constexpr int numLetters = 32;
+    juce::String text;
+
+    for (int i = 0; i < length; ++i)
+        text += juce::String::charToString (script + i % numLetters);
+
+    return text;
+}
+
+TEST (State, KeepsTheSettingsAndTheEntriesOfAStateThatAnotherVersionSaved)
+{
+    const auto extra = [] (const juce::String& key, const juce::String& value)
+    {
+        juce::XmlElement entry (StateName::extra);
+        entry.setAttribute (StateName::id, key);
+        entry.setAttribute (StateName::value, value);
+        return entry;
+    };
+
+    const auto note = [] (const char* text)
+    {
+        juce::XmlElement entry ("NOTE");
+        entry.setAttribute ("text", text);
+        return entry;
+    };
+
+    std::vector<juce::XmlElement> texts;
+
+    for (int i = 0; i < 20; ++i)
+        texts.push_back (extra ("qx_k47_text" + juce::String (i), textIn (0x430, 700)));
+
+    juce::String longNote;
+
+    for (int line = 1; line <= 4100; ++line)
+        longNote << "Take " << line << ": bring the vocal up a little\n";
+
+    // The framework writes every character beyond ASCII, and each line break, as a reference.
+    const std::pair<const char*, std::vector<juce::XmlElement>> cases[] {
+        { "entries without an ID", { note ("Verse: a touch more Grip"), note ("Chorus"), note ("Chorus") } },
+        { "a text of 5,000 CJK characters", { extra ("qx_k47_text", textIn (0x4e00, 5000)) } },
+        { "20 texts of 700 Cyrillic characters", texts },
+        { "a note of 4,100 lines", { extra ("qx_k47_note", longNote) } },
+    };
+
+    for (const auto& [name, entries] : cases)
+    {
+        juce::XmlElement state (StateName::root);
+        auto& gain = *state.createNewChildElement (StateName::parameter);
+        gain.setAttribute (StateName::id, ParameterId::gain);
+        gain.setAttribute (StateName::value, 5.0);
+
+        for (const auto& entry : entries)
+            *state.createNewChildElement (entry.getTagName()) = entry;
+
+        // Expectations, not assertions, so that each case that is refused shows.
+        const auto processor = makeProcessor();
+        EXPECT_TRUE (processor->restoreState (toStateBytes (state))) << name;
+        EXPECT_EQ (getParameter (*processor, ParameterId::gain), 5.0f) << name;
+
+        const auto saved = parseStateBytes (saveState (*processor));
+        ASSERT_NE (saved, nullptr) << name;
+        std::vector<const juce::XmlElement*> kept;
+
+        for (const auto* child : saved->getChildIterator())
+            if (! child->hasTagName (StateName::parameter))
+                kept.push_back (child);
+
+        EXPECT_EQ (kept.size(), entries.size()) << name;
+
+        for (size_t i = 0; i < std::min (kept.size(), entries.size()); ++i)
+            EXPECT_TRUE (kept[i]->isEquivalentTo (&entries[i], false)) << name << ", entry " << i;
     }
 }
 
@@ -227,26 +317,31 @@ TEST (State, RefusesBeforeParsingWhatNoStateOfOursCouldHold)
     for (int i = 0; i < 2000; ++i)
         manyNames += "<e" + std::to_string (i) + "/>";
 
-    const auto reference = "&#x10FFFF;";
-    const auto valueOfReferences = [&] (int times)
-    { return "<EXTRA id='r' value='" + repeated (reference, times) + "'/>"; };
+    std::string manyAttributes;
 
-    // Each goes past one of the limits. Each was taken, and the largest of its kind took from tens of milliseconds
-    // to seconds to restore or to save.
+    for (int i = 0; i < 60; ++i)
+        manyAttributes += " a" + std::to_string (i) + "=''";
+
+    const auto valueOf = [] (const std::string& text) { return "<EXTRA id='r' value='" + text + "'/>"; };
+    const auto reference = "&#x10FFFF;";
+
+    // Each goes past one of the limits, and only that one. Each was taken, and the largest of its kind took from tens
+    // of milliseconds to seconds to restore or to save.
     const std::pair<const char*, std::string> cases[] {
-        { "a value of many references", valueOfReferences (100000) },
-        { "many values of references", repeated (valueOfReferences (4096), 5) },
+        { "a value of many references", valueOf (repeated (reference, 100000)) },
+        { "many values of references", repeated (valueOf (repeated (reference, 9000)), 10) },
+        { "references at the end of a long value", valueOf (std::string (990000, 'x') + repeated ("&#10;", 2000)) },
         { "many elements", repeated ("<a/>", 250000) },
-        { "many attributes", repeated ("<EXTRA id='x' value='' a='' b=''/>", 10000) },
+        { "many attributes", repeated ("<EXTRA id='x' value=''" + manyAttributes + "/>", 300) },
         { "many names", manyNames },
     };
 
-    const auto processor = makeProcessor();
-    setParameter (*processor, ParameterId::gain, 5.0f);
-    const auto before = saveState (*processor);
-
     for (const auto& [name, content] : cases)
     {
+        const auto processor = makeProcessor();
+        setParameter (*processor, ParameterId::gain, 5.0f);
+        const auto before = saveState (*processor);
+
         EXPECT_FALSE (processor->restoreState (makeStateBytes ("<K47Orvane>" + content + "</K47Orvane>"))) << name;
         EXPECT_EQ (saveState (*processor), before) << name;
     }
