@@ -163,7 +163,7 @@ juce::String textIn (juce::juce_wchar script, int length)
     juce::String text;
 
     for (int i = 0; i < length; ++i)
-        text += juce::String::charToString (script + i % numLetters);
+        text += juce::String::charToString (script + static_cast<juce::juce_wchar> (i % numLetters));
 
     return text;
 }
