@@ -1,6 +1,7 @@
 #include "presets/PresetFiles.h"
 
 #include "engine/PluginProcessor.h"
+#include "engine/PresetStore.h"
 #include "engine/StateBytes.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
@@ -28,6 +29,30 @@ bool leadsBackIntoTree (const juce::File& link)
             return true;
 
     return false;
+}
+
+/** Without the drafts that crashes left, which it removes. */
+std::vector<FolderEntry::Listed> readListedFolder (const juce::File& folder)
+{
+    std::vector<FolderEntry::Listed> entries;
+
+    visitFolder (folder,
+                 [&entries] (const FolderEntry& entry)
+                 {
+                     if (! removeIfAbandonedDraft (entry))
+                         entries.push_back (entry.getListed());
+
+                     return true;
+                 });
+
+    return entries;
+}
+
+/** The one way in which the browser lists a folder in full. */
+void visitListedFolder (const juce::File& folder, const std::function<void (const FolderEntry&)>& visitor)
+{
+    for (const auto& entry : readListedFolder (folder))
+        visitor (FolderEntry (folder, entry));
 }
 
 /** What the listing says is asked first, so that only a link costs a look at the disk. */
@@ -146,7 +171,7 @@ juce::StringArray listPresets (const juce::File& folder)
     juce::StringArray defaults, others;
     const auto defaultFileName = defaultPresetFileName();
 
-    visitFolder (
+    visitListedFolder (
         folder,
         [&] (const FolderEntry& entry)
         {
@@ -155,8 +180,6 @@ juce::StringArray listPresets (const juce::File& folder)
 
             if (! name.startsWithChar ('.') && name.endsWithIgnoreCase (presetExtension) && entry.isFile())
                 (name.equalsIgnoreCase (defaultFileName) ? defaults : others).add (entry.getFile().getFullPathName());
-
-            return true;
         });
 
     auto paths = sortByName (defaults);
@@ -169,14 +192,12 @@ std::vector<juce::File> listVisibleSubfolders (const juce::File& folder)
     // Each name is taken once, not once for each comparison.
     std::vector<std::pair<juce::String, juce::File>> named;
 
-    visitFolder (folder,
-                 [&named] (const FolderEntry& entry)
-                 {
-                     if (isVisibleSubfolder (entry))
-                         named.emplace_back (entry.getName(), entry.getFile());
-
-                     return true;
-                 });
+    visitListedFolder (folder,
+                       [&named] (const FolderEntry& entry)
+                       {
+                           if (isVisibleSubfolder (entry))
+                               named.emplace_back (entry.getName(), entry.getFile());
+                       });
 
     std::ranges::stable_sort (named,
                               [] (const auto& a, const auto& b) { return naturalCompare (a.first, b.first) < 0; });

@@ -18,7 +18,9 @@ bool isDefaultPreset (const juce::File& file);
 /** Whether it is the folder itself or lies in it at any depth, going by the paths alone. */
 bool isWithin (const juce::File& file, const juce::File& folder);
 
-/** The paths of the visible presets directly in a folder: Default first, then by name. */
+/** The paths of the visible presets directly in a folder: Default first, then by name. This and the listing of
+    folders remove the drafts that crashes left in it.
+*/
 juce::StringArray listPresets (const juce::File& folder);
 
 /** The visible folders directly in a folder, in natural order, without the links that lead back into the tree. */
