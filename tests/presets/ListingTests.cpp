@@ -137,5 +137,55 @@ TEST (Listing, RemovesTheDraftsThatCrashesLeftAndNoOthers)
         ASSERT_TRUE (presetRootFolder().deleteRecursively());
     }
 }
+
+class ListingForAnAction : public BrowserTest
+{
+};
+
+// Opening the browser, and a step while it is open, would otherwise read the root for the tree and again for the list.
+TEST_F (ListingForAnAction, AnActionThatOnlyLooksReadsEachFolderAtMostOnce)
+{
+#if JUCE_LINUX
+    for (int i = 1; i < 20; ++i)
+        addPreset ("Preset " + juce::String (i));
+
+    addPreset ("Pads/Pad");
+    openEditor();
+
+    FolderOpenings openings (presetRootFolder());
+
+    if (! openings.isAvailable())
+        GTEST_SKIP() << "This system cannot watch folders";
+
+    // Straight to the actions, so that no message in between reads a folder of its own accord.
+    struct Action
+    {
+        const char* what;
+        int button;
+        bool listsTheRoot;
+    };
+
+    for (const auto& [what, button, listsTheRoot] :
+         { Action { "opening the browser", 1, true }, Action { "a step with the browser open", 2, true },
+           Action { "closing the browser", 1, false }, Action { "a step with the browser closed", 0, true } })
+    {
+        SCOPED_TRACE (what);
+        barButton (button).onClick();
+        const auto readings = openings.takeEach();
+
+        for (const auto& [folder, count] : readings)
+            EXPECT_EQ (count, 1) << folder.getFileName();
+
+        if (listsTheRoot)
+        {
+            EXPECT_EQ (readings.count (presetRootFolder()), 1u);
+        }
+    }
+
+    EXPECT_FALSE (isBrowserOpen());
+#else
+    GTEST_SKIP() << "Only Linux is asked who opens a folder";
+#endif
+}
 } // namespace
 } // namespace k47::test
