@@ -25,19 +25,17 @@ void visitFilesIn (const juce::File& folder,
     visitFolder (folder,
                  [&] (const FolderEntry& entry)
                  {
-                     // A draft's name starts with a dot, and in a library of thousands hardly any other does.
-                     const auto isInterrupted = entry.getName().startsWithChar ('.') && isDraft (entry.getFile());
+                     if (removeIfAbandonedDraft (entry))
+                         return true;
 
-                     if (isInterrupted && isAbandonedDraft (entry.getFile()))
-                         entry.getFile().deleteRecursively();
-                     else if (! entry.isFolder())
+                     if (! entry.isFolder())
                      {
                          if (! liesInDraft)
                              visitor (entry);
                      }
                      else if (recursively && ! entry.isLink())
                      {
-                         visitFilesIn (entry.getFile(), true, visitor, liesInDraft || isInterrupted);
+                         visitFilesIn (entry.getFile(), true, visitor, liesInDraft || isDraft (entry.getFile()));
                      }
 
                      return true;
@@ -60,9 +58,29 @@ bool hasDefaultPresetFileName (const juce::File& file)
     return file.getFileName().equalsIgnoreCase (defaultPresetFileName());
 }
 
+bool removeIfAbandonedDraft (const FolderEntry& entry)
+{
+    // A draft's name starts with a dot, and in a library of thousands hardly any other does: the name is asked first.
+    if (! entry.getName().startsWithChar ('.') || ! isAbandonedDraft (entry.getFile()))
+        return false;
+
+    entry.getFile().deleteRecursively();
+    return true;
+}
+
 void PresetStore::scanPresets (PluginProcessor& processor)
 {
-    // Only the Default preset matters here, and a library may hold thousands of others.
+    // A library may hold thousands of presets, and a new instance needs only this one: in most cases one look at the
+    // disk finds it. Where the file system ignores letter case, it finds the Default in any case. Where it does not,
+    // and the root holds both this spelling and another, this one is loaded and the other left alone.
+    if (const auto exact = fileNamed (presetRootFolder(), defaultPresetFileName()); leadsToAFile (exact))
+    {
+        processor.restoreState (readStateBytes (exact));
+        return;
+    }
+
+    // Only now is the root read: for a Default in another letter case, or to learn that there is none. That read also
+    // removes the drafts that crashes left, as the browser's listings do.
     juce::Array<juce::File> defaults;
     visitFilesIn (presetRootFolder(), false,
                   [&defaults, name = defaultPresetFileName()] (const FolderEntry& entry)

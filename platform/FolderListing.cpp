@@ -24,22 +24,14 @@ FolderEntry::Kind kindOf (fs::file_type type)
 }
 } // namespace
 
-FolderEntry::FolderEntry (const juce::File& folderToList,
-                          juce::String nameInFolder,
-                          Kind kindIfKnown,
-                          std::optional<bool> isLinkIfKnown,
-                          bool isHidden)
-    : folder (folderToList),
-      name (std::move (nameInFolder)),
-      kind (kindIfKnown),
-      link (isLinkIfKnown),
-      hidden (isHidden)
+FolderEntry::FolderEntry (const juce::File& folderToList, Listed whatTheListingSays)
+    : folder (folderToList), listed (std::move (whatTheListingSays)), kind (listed.kind), link (listed.isLink)
 {
 }
 
 juce::File FolderEntry::getFile() const
 {
-    return fileNamed (folder, name);
+    return fileNamed (folder, listed.name);
 }
 
 bool FolderEntry::isLink() const
@@ -63,6 +55,12 @@ FolderEntry::Kind FolderEntry::getKind() const
     }
 
     return kind;
+}
+
+bool leadsToAFile (const juce::File& file)
+{
+    std::error_code error;
+    return kindOf (fs::status (toPath (file), error).type()) == FolderEntry::Kind::file;
 }
 
 void visitFolder (const juce::File& folder, const std::function<bool (const FolderEntry&)>& visitor)
@@ -95,7 +93,7 @@ void visitFolder (const juce::File& folder, const std::function<bool (const Fold
                                  : ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FolderEntry::Kind::folder
                                                                                  : FolderEntry::Kind::file);
 
-        if (! visitor (FolderEntry (folder, name, kind, isLink, (attributes & FILE_ATTRIBUTE_HIDDEN) != 0)))
+        if (! visitor (FolderEntry (folder, { name, kind, isLink, (attributes & FILE_ATTRIBUTE_HIDDEN) != 0 })))
             return;
     } while (FindNextFileW (listing.get(), &found));
 #else
@@ -142,7 +140,7 @@ void visitFolder (const juce::File& folder, const std::function<bool (const Fold
 
         const auto name = juce::String::fromUTF8 (entry->d_name, length);
 
-        if (! visitor (FolderEntry (folder, name, kind, isLink, name.startsWithChar ('.'))))
+        if (! visitor (FolderEntry (folder, { name, kind, isLink, name.startsWithChar ('.') })))
             return;
     }
 #endif

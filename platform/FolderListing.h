@@ -21,9 +21,21 @@ public:
         other ///< neither, as a link that leads nowhere
     };
 
-    FolderEntry (const juce::File& folder, juce::String name, Kind kind, std::optional<bool> isLink, bool isHidden);
+    /** What the listing says of an entry, which may be kept and handed over again without reading the folder. */
+    struct Listed
+    {
+        juce::String name;
+        Kind kind;
+        std::optional<bool> isLink; ///< empty where the listing leaves it open
+        bool isHidden;
+    };
 
-    const juce::String& getName() const noexcept { return name; }
+    FolderEntry (const juce::File& folder, Listed listed);
+
+    /** As the listing gave it, whatever has been asked of the disk since. */
+    const Listed& getListed() const noexcept { return listed; }
+
+    const juce::String& getName() const noexcept { return listed.name; }
     juce::File getFile() const;
 
     /** For a link, what it leads to. */
@@ -34,17 +46,19 @@ public:
     bool isLink() const;
 
     /** As File::isHidden says: a name that starts with a dot, except on Windows, where it is the attribute. */
-    bool isHidden() const noexcept { return hidden; }
+    bool isHidden() const noexcept { return listed.isHidden; }
 
 private:
     Kind getKind() const;
 
     const juce::File& folder;
-    juce::String name;
+    Listed listed;
     mutable Kind kind;
     mutable std::optional<bool> link;
-    bool hidden;
 };
+
+/** Whether it is a file, or a link that leads to one, in one look at the disk where File::existsAsFile takes two. */
+bool leadsToAFile (const juce::File& file);
 
 /** Hands each entry directly inside a folder to the visitor, in the order in which the system lists them, until the
     visitor returns false. A name that is not valid Unicode is left out. A folder that cannot be read has no entries.

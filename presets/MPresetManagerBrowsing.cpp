@@ -112,6 +112,8 @@ void MPresetManager::buildBrowser()
 
 void MPresetManager::togglePresetBrowser()
 {
+    const FolderReadings readings;
+
     // The host or another editor may have been at work since the browser was last open.
     refreshPresetNameFromState();
 
@@ -213,6 +215,7 @@ void MPresetManager::loadRow (int row)
 /** Within the current preset's folder, whatever the browser was showing, and over any file that cannot be read. */
 void MPresetManager::stepPreset (int delta)
 {
+    const FolderReadings readings;
     const auto folder = currentPreset.isAChildOf (presetRoot) ? currentPreset.getParentDirectory() : presetRoot;
 
     // The open tree is read again, to show what another program has changed. One that is not seen is kept, and the

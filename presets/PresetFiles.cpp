@@ -1,6 +1,7 @@
 #include "presets/PresetFiles.h"
 
 #include "engine/PluginProcessor.h"
+#include "engine/PresetStore.h"
 #include "engine/StateBytes.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
@@ -28,6 +29,66 @@ bool leadsBackIntoTree (const juce::File& link)
             return true;
 
     return false;
+}
+
+/** By the bytes of its path, which are quicker to tell apart than a path's characters in a tree of thousands. */
+struct PathHash
+{
+    size_t operator() (const juce::String& path) const noexcept
+    {
+        return std::hash<std::string_view> {}({ path.toRawUTF8(), path.getNumBytesAsUTF8() });
+    }
+};
+
+/** Those of each folder read while a FolderReadings lives. */
+std::optional<std::unordered_map<juce::String, std::vector<FolderEntry::Listed>, PathHash>> keptReadings;
+
+/** Without the drafts that crashes left, which it removes. */
+std::vector<FolderEntry::Listed> readListedFolder (const juce::File& folder)
+{
+    std::vector<FolderEntry::Listed> entries;
+
+    visitFolder (folder,
+                 [&entries] (const FolderEntry& entry)
+                 {
+                     if (! removeIfAbandonedDraft (entry))
+                         entries.push_back (entry.getListed());
+
+                     return true;
+                 });
+
+    return entries;
+}
+
+const std::vector<FolderEntry::Listed>* findKeptReading (const juce::File& folder)
+{
+    if (! keptReadings.has_value())
+        return nullptr;
+
+    jassert (juce::MessageManager::existsAndIsCurrentThread());
+    const auto found = keptReadings->find (folder.getFullPathName());
+    return found != keptReadings->end() ? &found->second : nullptr;
+}
+
+/** The one way in which the browser lists a folder in full. */
+void visitListedFolder (const juce::File& folder, const std::function<void (const FolderEntry&)>& visitor)
+{
+    const auto visitEach = [&] (const std::vector<FolderEntry::Listed>& entries)
+    {
+        for (const auto& entry : entries)
+            visitor (FolderEntry (folder, entry));
+    };
+
+    if (! keptReadings.has_value())
+        return visitEach (readListedFolder (folder));
+
+    jassert (juce::MessageManager::existsAndIsCurrentThread());
+    const auto [kept, isNew] = keptReadings->try_emplace (folder.getFullPathName());
+
+    if (isNew)
+        kept->second = readListedFolder (folder);
+
+    visitEach (kept->second);
 }
 
 /** What the listing says is asked first, so that only a link costs a look at the disk. */
@@ -141,12 +202,28 @@ juce::File fileAtPath (const juce::String& path)
     return juce::File::isAbsolutePath (path) ? juce::File::createFileWithoutCheckingPath (path) : juce::File();
 }
 
+FolderReadings::FolderReadings() : isOutermost (! keptReadings.has_value())
+{
+    jassert (juce::MessageManager::existsAndIsCurrentThread());
+
+    if (isOutermost)
+        keptReadings.emplace();
+}
+
+FolderReadings::~FolderReadings()
+{
+    jassert (juce::MessageManager::existsAndIsCurrentThread());
+
+    if (isOutermost)
+        keptReadings.reset();
+}
+
 juce::StringArray listPresets (const juce::File& folder)
 {
     juce::StringArray defaults, others;
     const auto defaultFileName = defaultPresetFileName();
 
-    visitFolder (
+    visitListedFolder (
         folder,
         [&] (const FolderEntry& entry)
         {
@@ -155,8 +232,6 @@ juce::StringArray listPresets (const juce::File& folder)
 
             if (! name.startsWithChar ('.') && name.endsWithIgnoreCase (presetExtension) && entry.isFile())
                 (name.equalsIgnoreCase (defaultFileName) ? defaults : others).add (entry.getFile().getFullPathName());
-
-            return true;
         });
 
     auto paths = sortByName (defaults);
@@ -169,14 +244,12 @@ std::vector<juce::File> listVisibleSubfolders (const juce::File& folder)
     // Each name is taken once, not once for each comparison.
     std::vector<std::pair<juce::String, juce::File>> named;
 
-    visitFolder (folder,
-                 [&named] (const FolderEntry& entry)
-                 {
-                     if (isVisibleSubfolder (entry))
-                         named.emplace_back (entry.getName(), entry.getFile());
-
-                     return true;
-                 });
+    visitListedFolder (folder,
+                       [&named] (const FolderEntry& entry)
+                       {
+                           if (isVisibleSubfolder (entry))
+                               named.emplace_back (entry.getName(), entry.getFile());
+                       });
 
     std::ranges::stable_sort (named,
                               [] (const auto& a, const auto& b) { return naturalCompare (a.first, b.first) < 0; });
@@ -189,6 +262,11 @@ std::vector<juce::File> listVisibleSubfolders (const juce::File& folder)
 
 bool hasVisibleSubfolders (const juce::File& folder)
 {
+    // A folder that no listing kept is not kept for this one either, which stops at the first visible folder.
+    if (const auto* entries = findKeptReading (folder))
+        return std::ranges::any_of (*entries, [&folder] (const auto& entry)
+                                    { return isVisibleSubfolder (FolderEntry (folder, entry)); });
+
     bool found = false;
 
     visitFolder (folder,

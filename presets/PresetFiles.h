@@ -18,7 +18,30 @@ bool isDefaultPreset (const juce::File& file);
 /** Whether it is the folder itself or lies in it at any depth, going by the paths alone. */
 bool isWithin (const juce::File& file, const juce::File& folder);
 
-/** The paths of the visible presets directly in a folder: Default first, then by name. */
+/** While one lives, each folder that the browser lists is read from the disk only once: later listings of it, of
+    presets, of folders or whether there are any, take the entries of the first, as that reading gave them.
+
+    Made only for the length of one action that changes nothing on the disk, such as opening the browser or a step to
+    the next preset, which would otherwise read the same folder for the tree and again for the list. It must not
+    outlive that action: kept longer, or across a change of our own or of another program's, it would show presets
+    and folders that are gone and hide those that came. Message thread only. One made while another lives adds nothing
+    to it.
+*/
+class FolderReadings
+{
+public:
+    FolderReadings();
+    ~FolderReadings();
+
+private:
+    const bool isOutermost;
+
+    JUCE_DECLARE_NON_COPYABLE (FolderReadings)
+};
+
+/** The paths of the visible presets directly in a folder: Default first, then by name. This and the listing of
+    folders remove the drafts that crashes left in it.
+*/
 juce::StringArray listPresets (const juce::File& folder);
 
 /** The visible folders directly in a folder, in natural order, without the links that lead back into the tree. */

@@ -2,6 +2,7 @@
 #include "platform/SafeFiles.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FileTimes.h"
+#include "tests/support/FolderOpenings.h"
 #include "tests/support/Processors.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -9,11 +10,11 @@ namespace k47::test
 {
 namespace
 {
-juce::File writePresetWithGain6 (const juce::File& file)
+juce::File writePresetWithGain (const juce::File& file, int gainDb = 6)
 {
     file.getParentDirectory().createDirectory();
-    EXPECT_TRUE (
-        writeFileSafely (file, makeStateBytes (R"(<K47Orvane><PARAM id="qx_k47_gain_s" value="6"/></K47Orvane>)")));
+    const auto xml = R"(<K47Orvane><PARAM id="qx_k47_gain_s" value=")" + std::to_string (gainDb) + R"("/></K47Orvane>)";
+    EXPECT_TRUE (writeFileSafely (file, makeStateBytes (xml)));
     return file;
 }
 
@@ -29,7 +30,7 @@ juce::File inRoot (const juce::String& path)
 
 TEST (PresetStore, WritesTheDefaultPresetUnlessTheRootItselfHasOne)
 {
-    writePresetWithGain6 (inRoot ("Sub/Default.K47Preset"));
+    writePresetWithGain (inRoot ("Sub/Default.K47Preset"));
     const auto processor = makeProcessor();
 
     const auto expected = scratchFolder().getChildFile ("Documents/Vantrel/K47 Orvane/Presets/Default.K47Preset");
@@ -39,12 +40,12 @@ TEST (PresetStore, WritesTheDefaultPresetUnlessTheRootItselfHasOne)
 
 TEST (PresetStore, StartsFromTheDefaultPresetInAnyLetterCaseOrThroughALink)
 {
-    writePresetWithGain6 (inRoot ("default.k47preset"));
+    writePresetWithGain (inRoot ("default.k47preset"));
 
     EXPECT_FLOAT_EQ (getParameter (*makeProcessor(), ParameterId::gain), 6.0f);
     EXPECT_EQ (everythingIn (presetRootFolder()).size(), 1);
 
-    const auto elsewhere = writePresetWithGain6 (scratchFolder().getChildFile ("Elsewhere.K47Preset"));
+    const auto elsewhere = writePresetWithGain (scratchFolder().getChildFile ("Elsewhere.K47Preset"));
     ASSERT_TRUE (inRoot ("default.k47preset").deleteFile());
 
     if (! elsewhere.createSymbolicLink (inRoot ("Default.K47Preset"), false))
@@ -52,6 +53,31 @@ TEST (PresetStore, StartsFromTheDefaultPresetInAnyLetterCaseOrThroughALink)
 
     EXPECT_FLOAT_EQ (getParameter (*makeProcessor(), ParameterId::gain), 6.0f);
     EXPECT_TRUE (inRoot ("Default.K47Preset").isSymbolicLink());
+}
+
+TEST (PresetStore, ANewInstanceFindsItsDefaultPresetByNameAloneAndPrefersThatSpelling)
+{
+    writePresetWithGain (inRoot ("Default.K47Preset"));
+
+#if JUCE_LINUX
+    FolderOpenings openings (presetRootFolder());
+#endif
+
+    EXPECT_FLOAT_EQ (getParameter (*makeProcessor(), ParameterId::gain), 6.0f);
+
+#if JUCE_LINUX
+    if (openings.isAvailable())
+    {
+        EXPECT_EQ (openings.take(), 0);
+    }
+#endif
+
+    // Where letter case counts, the root can hold another spelling beside it.
+    if (const auto otherSpelling = inRoot ("DEFAULT.K47PRESET"); ! otherSpelling.existsAsFile())
+    {
+        writePresetWithGain (otherSpelling, 3);
+        EXPECT_FLOAT_EQ (getParameter (*makeProcessor(), ParameterId::gain), 6.0f);
+    }
 }
 
 TEST (PresetStore, LeavesNoBrokenDefaultPresetWhenTheWriteFails)
@@ -75,15 +101,15 @@ TEST (PresetStore, IsLeftAloneByAnAaxProcessor)
     makeProcessor (juce::AudioProcessor::wrapperType_AAX);
     EXPECT_TRUE (everythingIn (scratchFolder()).isEmpty());
 
-    writePresetWithGain6 (inRoot ("Default.K47Preset"));
+    writePresetWithGain (inRoot ("Default.K47Preset"));
     EXPECT_EQ (getParameter (*makeProcessor (juce::AudioProcessor::wrapperType_AAX), ParameterId::gain), 0.0f);
 }
 
 TEST (PresetStore, ListsPresetsAtAnyDepthAndDeletesHiddenOnes)
 {
-    const auto visible = writePresetWithGain6 (inRoot ("A/B/Lead.K47Preset"));
-    const auto hidden = writePresetWithGain6 (inRoot ("A/B/.Lead.K47Preset"));
-    const auto other = writePresetWithGain6 (inRoot (".notes"));
+    const auto visible = writePresetWithGain (inRoot ("A/B/Lead.K47Preset"));
+    const auto hidden = writePresetWithGain (inRoot ("A/B/.Lead.K47Preset"));
+    const auto other = writePresetWithGain (inRoot (".notes"));
 
     EXPECT_EQ (PresetStore().findPresetFiles(), juce::Array { visible });
     EXPECT_FALSE (hidden.exists());
@@ -92,8 +118,8 @@ TEST (PresetStore, ListsPresetsAtAnyDepthAndDeletesHiddenOnes)
 
 TEST (PresetStore, TheCleanUpLeavesDraftsAloneUntilACrashHasClearlyLeftThem)
 {
-    const auto lead = writePresetWithGain6 (inRoot ("A/Lead.K47Preset"));
-    const auto hidden = writePresetWithGain6 (inRoot ("A/.Lead.K47Preset"));
+    const auto lead = writePresetWithGain (inRoot ("A/Lead.K47Preset"));
+    const auto hidden = writePresetWithGain (inRoot ("A/.Lead.K47Preset"));
 
     // Another instance is saving over Lead at this moment, and others crashed doing so, or in copying a folder.
     const auto inProgress = draftFor (lead), leftByACrash = draftFor (lead);
@@ -102,7 +128,7 @@ TEST (PresetStore, TheCleanUpLeavesDraftsAloneUntilACrashHasClearlyLeftThem)
     for (const auto& draft : { inProgress, leftByACrash })
         ASSERT_TRUE (draft.replaceWithText ("half a preset"));
 
-    writePresetWithGain6 (copyLeftByACrash.getChildFile ("Copied.K47Preset"));
+    writePresetWithGain (copyLeftByACrash.getChildFile ("Copied.K47Preset"));
 
     for (const auto& draft : { leftByACrash, copyLeftByACrash })
         makeADayOld (draft);
@@ -113,7 +139,7 @@ TEST (PresetStore, TheCleanUpLeavesDraftsAloneUntilACrashHasClearlyLeftThem)
     EXPECT_FALSE (leftByACrash.exists());
     EXPECT_FALSE (copyLeftByACrash.exists());
 
-    // So does every new instance, in the root.
+    // So does a new instance in the root, when it has to read the root for want of a Default preset.
     const auto leftInTheRoot = draftFor (inRoot ("Pad.K47Preset")), inProgressInTheRoot = draftFor (inRoot ("Pad"));
 
     for (const auto& draft : { leftInTheRoot, inProgressInTheRoot })
@@ -127,7 +153,7 @@ TEST (PresetStore, TheCleanUpLeavesDraftsAloneUntilACrashHasClearlyLeftThem)
 
 TEST (PresetStore, DeletesNothingThroughALink)
 {
-    const auto outside = writePresetWithGain6 (scratchFolder().getChildFile ("Elsewhere/.Mine.K47Preset"));
+    const auto outside = writePresetWithGain (scratchFolder().getChildFile ("Elsewhere/.Mine.K47Preset"));
     presetRootFolder().createDirectory();
 
     if (! outside.getParentDirectory().createSymbolicLink (inRoot ("Link"), false) || ! inRoot ("Link").isDirectory())

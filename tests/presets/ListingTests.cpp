@@ -1,5 +1,8 @@
+#include "platform/SafeFiles.h"
 #include "presets/PresetFiles.h"
 #include "tests/presets/BrowserTest.h"
+#include "tests/support/FileTimes.h"
+#include "tests/support/FolderOpenings.h"
 
 #if JUCE_WINDOWS
 #include <windows.h>
@@ -96,6 +99,93 @@ TEST (Listing, ShowsWhatEachEntryLeadsToAndNothingHidden)
 
     ASSERT_TRUE (makeFolder (crowded.getChildFile ("Pads")));
     EXPECT_TRUE (hasVisibleSubfolders (crowded));
+}
+
+// Drafts of files and of folders, in the root and deeper: each listing of a folder removes those it meets.
+TEST (Listing, RemovesTheDraftsThatCrashesLeftAndNoOthers)
+{
+    const std::vector<std::pair<const char*, std::function<void (const juce::File&)>>> listings {
+        { "presets", [] (const juce::File& folder) { listPresets (folder); } },
+        { "folders", [] (const juce::File& folder) { listVisibleSubfolders (folder); } },
+    };
+
+    for (const auto& [what, list] : listings)
+    {
+        for (const auto& folder : { presetRootFolder(), presetRootFolder().getChildFile ("Pads") })
+        {
+            SCOPED_TRACE (juce::String (what) + " in " + folder.getFileName());
+            ASSERT_TRUE (folder.createDirectory().wasOk());
+
+            // Another instance is saving a preset at this moment, and others crashed doing so, or copying a folder.
+            const auto inProgress = draftFor (folder.getChildFile ("Lead.K47Preset"));
+            const auto leftByACrash = draftFor (folder.getChildFile ("Lead.K47Preset"));
+            const auto copyLeftByACrash = draftFor (folder.getChildFile ("Copy"));
+
+            ASSERT_TRUE (inProgress.replaceWithText ("half a preset")
+                         && leftByACrash.replaceWithText ("half a preset"));
+            ASSERT_TRUE (copyLeftByACrash.getChildFile ("Copied.K47Preset").create().wasOk());
+
+            for (const auto& draft : { leftByACrash, copyLeftByACrash })
+                makeADayOld (draft);
+
+            list (folder);
+            EXPECT_TRUE (inProgress.existsAsFile());
+            EXPECT_FALSE (leftByACrash.exists());
+            EXPECT_FALSE (copyLeftByACrash.exists());
+        }
+
+        ASSERT_TRUE (presetRootFolder().deleteRecursively());
+    }
+}
+
+class ListingForAnAction : public BrowserTest
+{
+};
+
+// Opening the browser, and a step while it is open, would otherwise read the root for the tree and again for the list.
+TEST_F (ListingForAnAction, AnActionThatOnlyLooksReadsEachFolderAtMostOnce)
+{
+#if JUCE_LINUX
+    for (int i = 1; i < 20; ++i)
+        addPreset ("Preset " + juce::String (i));
+
+    addPreset ("Pads/Pad");
+    openEditor();
+
+    FolderOpenings openings (presetRootFolder());
+
+    if (! openings.isAvailable())
+        GTEST_SKIP() << "This system cannot watch folders";
+
+    // Straight to the actions, so that no message in between reads a folder of its own accord.
+    struct Action
+    {
+        const char* what;
+        int button;
+        bool listsTheRoot;
+    };
+
+    for (const auto& [what, button, listsTheRoot] :
+         { Action { "opening the browser", 1, true }, Action { "a step with the browser open", 2, true },
+           Action { "closing the browser", 1, false }, Action { "a step with the browser closed", 0, true } })
+    {
+        SCOPED_TRACE (what);
+        barButton (button).onClick();
+        const auto readings = openings.takeEach();
+
+        for (const auto& [folder, count] : readings)
+            EXPECT_EQ (count, 1) << folder.getFileName();
+
+        if (listsTheRoot)
+        {
+            EXPECT_EQ (readings.count (presetRootFolder()), 1u);
+        }
+    }
+
+    EXPECT_FALSE (isBrowserOpen());
+#else
+    GTEST_SKIP() << "Only Linux is asked who opens a folder";
+#endif
 }
 } // namespace
 } // namespace k47::test

@@ -1,9 +1,5 @@
 #include "tests/presets/BrowserTest.h"
-
-#if JUCE_LINUX
-#include <sys/inotify.h>
-#include <unistd.h>
-#endif
+#include "tests/support/FolderOpenings.h"
 
 namespace k47::test
 {
@@ -17,59 +13,6 @@ protected:
     MTreeViewItem& itemOf (const juce::String& folder) { return *tree().getItemOnRow (folders().indexOf (folder)); }
 };
 
-#if JUCE_LINUX
-/** Counts the openings of a folder and of every one below it, by anyone. Each reading of a folder opens it. */
-class FolderOpenings
-{
-public:
-    explicit FolderOpenings (const juce::File& top)
-    {
-        watch (top);
-
-        for (const auto& entry : juce::RangedDirectoryIterator (top, true, "*", juce::File::findDirectories))
-            watch (entry.getFile());
-
-        take();
-    }
-
-    ~FolderOpenings() { ::close (events); }
-
-    bool isAvailable() const noexcept { return events >= 0; }
-
-    /** Since the last call. */
-    int take()
-    {
-        int count = 0;
-        alignas (inotify_event) std::array<char, 4096> buffer {};
-
-        for (ssize_t length; (length = ::read (events, buffer.data(), buffer.size())) > 0;)
-        {
-            for (ssize_t at = 0; at < length;)
-            {
-                inotify_event event {};
-                std::memcpy (&event, buffer.data() + at, sizeof event);
-
-                // A folder's watch also hears of what is opened inside it, which then has a name.
-                count += event.len == 0 ? 1 : 0;
-                at += static_cast<ssize_t> (sizeof event + event.len);
-            }
-        }
-
-        return count;
-    }
-
-private:
-    void watch (const juce::File& folder)
-    {
-        if (inotify_add_watch (events, folder.getFullPathName().toRawUTF8(), IN_OPEN) < 0)
-            ::close (std::exchange (events, -1));
-    }
-
-    int events = inotify_init1 (IN_NONBLOCK | IN_CLOEXEC);
-
-    JUCE_DECLARE_NON_COPYABLE (FolderOpenings)
-};
-#endif
 } // namespace
 
 TEST_F (Tree, ShowsVisibleFoldersInNaturalOrderAndRereadsThemOnOpening)
