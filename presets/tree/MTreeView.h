@@ -57,6 +57,9 @@ public:
     void moveByPages (int numPages);
     void scrollToKeepItemVisible (const MTreeViewItem& item);
 
+    /** Whether some folders are still waiting to be read, a little in each message, before the tree is whole. */
+    bool isReadingFolders() const { return rootItem != nullptr && rootItem->hasFoldersToRead(); }
+
     /** Brings the rows up to date with the next message. */
     void updateVisibleItems() { triggerAsyncUpdate(); }
 
