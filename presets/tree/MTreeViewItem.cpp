@@ -31,12 +31,14 @@ MTreeViewItem::ScopedReadingBudget::~ScopedReadingBudget()
 
 /** The items waiting to be read, oldest first, so that the tree grows a level at a time. It holds them weakly, since
     a rebuild may delete an item before its turn; that item is then skipped.
+
+    What is left after a budget waits for a timer rather than for a message posted again: on Linux the framework runs
+    every posted message, those posted meanwhile too, before it hands the thread back to the host's loop, whereas a
+    timer's call comes from the timer thread a millisecond later, when the host has had its turn.
 */
-class MTreeViewItem::FolderQueue final : private juce::AsyncUpdater
+class MTreeViewItem::FolderQueue final : private juce::Timer
 {
 public:
-    ~FolderQueue() override { cancelPendingUpdate(); }
-
     void add (MTreeViewItem& item)
     {
         item.awaitingRead = true;
@@ -45,9 +47,10 @@ public:
 
     bool isEmpty() const noexcept { return waiting.empty(); }
 
-    /** Reads at least one folder, and leaves what is left after the budget to the next message. */
+    /** Reads at least one folder, and leaves what is left after the budget to the timer. */
     void readForAWhile()
     {
+        constexpr int nextTurnMilliseconds = 1;
         const auto deadline = juce::Time::getMillisecondCounterHiRes() + readingBudget;
 
         while (! waiting.empty())
@@ -63,13 +66,13 @@ public:
         }
 
         if (waiting.empty())
-            cancelPendingUpdate();
-        else
-            triggerAsyncUpdate();
+            stopTimer();
+        else if (! isTimerRunning())
+            startTimer (nextTurnMilliseconds);
     }
 
 private:
-    void handleAsyncUpdate() override { readForAWhile(); }
+    void timerCallback() override { readForAWhile(); }
 
     std::deque<juce::WeakReference<MTreeViewItem>> waiting;
 };
