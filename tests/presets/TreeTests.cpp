@@ -332,11 +332,15 @@ TEST_F (Tree, ALargeTreeGrowsAFewFoldersAMessageAndWhatIsSoughtIsReadAtOnce)
     deepest->reveal();
     EXPECT_EQ (tree().getSelectedItem(), deepest);
     EXPECT_EQ (tree().getItemOnRow (tree().getRowNumberOf (*deepest)), deepest);
+
+    // Reading the root again deletes the items still waiting, and the queue passes over them.
+    auto& presets = itemOf ("Presets");
+    presets.setOpen (false);
+    presets.setOpen (true);
     EXPECT_TRUE (tree().isReadingFolders());
 
     ASSERT_TRUE (eventually ([this] { return ! tree().isReadingFolders(); }));
     EXPECT_EQ (rowsWithDepths(), whole);
-    EXPECT_EQ (tree().getSelectedItem(), deepest);
 }
 
 TEST_F (Tree, FoldersClosedBeforeARebuildStayClosedThoughTheRestIsReadLater)
