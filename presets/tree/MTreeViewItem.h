@@ -76,8 +76,9 @@ public:
     bool isOpen() const noexcept { return open; }
     void setOpen (bool shouldBeOpen);
 
-    /** Whether the folder had visible sub-folders when it was last read: when its item was made or opened, when
-        the tree was read again after a change of ours, or at the view's last check of the rows in sight.
+    /** Whether the folder had visible sub-folders when it was last read: when its turn in the queue came or it was
+        opened or sought, when the tree was read again after a change of ours, or at the view's last check of the rows
+        in sight. False until it is first read.
     */
     virtual bool mightContainSubItems() const { return hasSubfolders; }
 
