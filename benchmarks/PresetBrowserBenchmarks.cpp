@@ -216,9 +216,41 @@ void openEditor (benchmark::State& state, const Library* library)
     }
 }
 
-void openBrowser (benchmark::State& state, const Library* library)
+/** What an opening of the browser costs the host: the longest any one message of it held the message thread, and how
+    long it was until the tree was whole and painted.
+*/
+struct Opening
 {
-    Browser browser (*library);
+    double longestMessageMs = 0.0, untilWholeMs = 0.0;
+};
+
+Opening openAndReadWhole (Browser& browser)
+{
+    const auto timed = [] (auto&& action)
+    {
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        action();
+        return juce::Time::getMillisecondCounterHiRes() - start;
+    };
+
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    auto longestMs = timed ([&] { browser.clickName(); });
+
+    // One turn of the loop runs whatever is due, as one turn of a host's loop would, and sleeps a millisecond if
+    // nothing is.
+    do
+        longestMs = std::max (longestMs, timed ([] { juce::MessageManager::getInstance()->runDispatchLoopUntil (0); }));
+    while (browser.tree().isReadingFolders());
+
+    longestMs = std::max (longestMs, timed ([&] { finishAndPaint (*browser.manager); }));
+    return { longestMs, juce::Time::getMillisecondCounterHiRes() - start };
+}
+
+/** Each iteration opens a new panel's browser, whose tree is built then. Reports the mean of one figure. */
+void measureOpenings (benchmark::State& state, const Library& library, double Opening::*figure, const char* unit)
+{
+    Browser browser (library);
+    double sumMs = 0.0;
 
     for ([[maybe_unused]] auto _ : state)
     {
@@ -226,12 +258,24 @@ void openBrowser (benchmark::State& state, const Library* library)
         browser.build();
         state.ResumeTiming();
 
-        browser.clickName();
-        finishAndPaint (*browser.manager);
+        sumMs += openAndReadWhole (browser).*figure;
 
         if (! browser.isOpen() || browser.getSelectedPreset() != browser.currentPreset)
             state.SkipWithError ("The browser did not open on the current preset");
     }
+
+    state.counters[unit] = sumMs / static_cast<double> (state.iterations());
+}
+
+/** What the host feels: its interface waits on the message thread as long as one message holds it. */
+void openBrowser (benchmark::State& state, const Library* library)
+{
+    measureOpenings (state, *library, &Opening::longestMessageMs, "ms, longest message");
+}
+
+void treeWholeAfterOpening (benchmark::State& state, const Library* library)
+{
+    measureOpenings (state, *library, &Opening::untilWholeMs, "ms");
 }
 
 void closeBrowser (benchmark::State& state, const Library* library)
@@ -359,7 +403,9 @@ const auto registered = []
     for (const auto* library : { &small, &manyPresets, &manyFolders })
     {
         const auto isFolders = library == &manyFolders;
-        registerFor (*library, { { "the editor opens", openEditor }, { "the browser opens", openBrowser } });
+        registerFor (*library, { { "the editor opens", openEditor },
+                                 { "the browser opens", openBrowser },
+                                 { "the tree is whole after the browser opens", treeWholeAfterOpening } });
 
         if (! isFolders)
             registerFor (*library, { { "closing with the name button", closeBrowser },

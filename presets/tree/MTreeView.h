@@ -10,9 +10,9 @@ namespace k47
 
     The rows are listed once after each change of the items, when they are next asked for, so positions are never
     stale and finding one takes no search. Only the row components lag behind, by one message. While it is showing,
-    the view asks the disk once a second about the folders in sight, so that a change by another program shows
-    without a reading of the whole tree. MTreeViewContent.cpp has the rows and the mouse, MTreeViewDrops.cpp the drop
-    target, and MTreeViewAccessibility.cpp what screen readers see.
+    the view asks the disk once a second about the folders in sight that have been read, so that a change by another
+    program shows without a reading of the whole tree. MTreeViewContent.cpp has the rows and the mouse,
+    MTreeViewDrops.cpp the drop target, and MTreeViewAccessibility.cpp what screen readers see.
 */
 class MTreeView final : public juce::Component,
                         public juce::FileDragAndDropTarget,
@@ -56,6 +56,9 @@ public:
     void moveSelectedRow (int delta);
     void moveByPages (int numPages);
     void scrollToKeepItemVisible (const MTreeViewItem& item);
+
+    /** Whether some folders are still waiting to be read, a little in each message, before the tree is whole. */
+    bool isReadingFolders() const { return rootItem != nullptr && rootItem->hasFoldersToRead(); }
 
     /** Brings the rows up to date with the next message. */
     void updateVisibleItems() { triggerAsyncUpdate(); }

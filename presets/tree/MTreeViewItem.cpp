@@ -2,12 +2,87 @@
 
 #include "presets/tree/MTreeView.h"
 
+#include <deque>
+
 namespace k47
 {
+namespace
+{
+/** What one message may spend reading folders. The host's interface, and every other plug-in's, waits on the
+    message thread meanwhile, and a message under 50 ms is not felt as a stall; 20 ms leaves the rest of that for
+    what the same message does besides (the list, the paint), and still reads a few hundred folders a message, so
+    that even a library of thousands of folders is whole within a fraction of a second.
+*/
+constexpr double readingBudgetMilliseconds = 20.0;
+
+double readingBudget = readingBudgetMilliseconds;
+} // namespace
+
+MTreeViewItem::ScopedReadingBudget::ScopedReadingBudget (double milliseconds) : replaced (readingBudget)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    readingBudget = milliseconds;
+}
+
+MTreeViewItem::ScopedReadingBudget::~ScopedReadingBudget()
+{
+    readingBudget = replaced;
+}
+
+/** The items waiting to be read, oldest first, so that the tree grows a level at a time. It holds them weakly, since
+    a rebuild may delete an item before its turn; that item is then skipped.
+
+    What is left after a budget waits for a timer rather than for a message posted again: on Linux the framework runs
+    every posted message, those posted meanwhile too, before it hands the thread back to the host's loop, whereas a
+    timer's call comes from the timer thread a millisecond later, when the host has had its turn.
+*/
+class MTreeViewItem::FolderQueue final : private juce::Timer
+{
+public:
+    void add (MTreeViewItem& item)
+    {
+        item.awaitingRead = true;
+        waiting.emplace_back (&item);
+    }
+
+    bool isEmpty() const noexcept { return waiting.empty(); }
+
+    /** Reads at least one folder, and leaves what is left after the budget to the timer. */
+    void readForAWhile()
+    {
+        constexpr int nextTurnMilliseconds = 1;
+        const auto deadline = juce::Time::getMillisecondCounterHiRes() + readingBudget;
+
+        while (! waiting.empty())
+        {
+            const auto item = waiting.front();
+            waiting.pop_front();
+
+            if (item != nullptr && item->awaitingRead)
+                item->readFolder();
+
+            if (juce::Time::getMillisecondCounterHiRes() >= deadline)
+                break;
+        }
+
+        if (waiting.empty())
+            stopTimer();
+        else if (! isTimerRunning())
+            startTimer (nextTurnMilliseconds);
+    }
+
+private:
+    void timerCallback() override { readForAWhile(); }
+
+    std::deque<juce::WeakReference<MTreeViewItem>> waiting;
+};
+
 MTreeViewItem::MTreeViewItem (const juce::File& folderToShow, FolderCallback callback)
     : folder (folderToShow), folderCallback (std::move (callback))
 {
 }
+
+MTreeViewItem::~MTreeViewItem() = default;
 
 MTreeView* MTreeViewItem::getOwnerView() const noexcept
 {
@@ -23,30 +98,67 @@ void MTreeViewItem::treeHasChanged() const
 //==============================================================================
 MTreeViewItem& MTreeViewItem::addSubItem (std::unique_ptr<MTreeViewItem> item)
 {
-    auto& added = *subItems.emplace_back (std::move (item));
-    added.parentItem = this;
-    added.indexInParent = getNumSubItems() - 1;
+    auto& added = appendSubItem (std::move (item));
+
+    // A queue of its own served only while it was a root.
+    added.folderQueue.reset();
     added.readSubItems();
     return added;
 }
 
-/** One listing of the folder gives both the sub-items and whether there are any. */
+MTreeViewItem& MTreeViewItem::appendSubItem (std::unique_ptr<MTreeViewItem> item)
+{
+    auto& added = *subItems.emplace_back (std::move (item));
+    added.parentItem = this;
+    added.indexInParent = getNumSubItems() - 1;
+    return added;
+}
+
+MTreeViewItem::FolderQueue& MTreeViewItem::getFolderQueue()
+{
+    if (parentItem != nullptr)
+        return parentItem->getFolderQueue();
+
+    if (folderQueue == nullptr)
+        folderQueue = std::make_unique<FolderQueue>();
+
+    return *folderQueue;
+}
+
+bool MTreeViewItem::hasFoldersToRead() const
+{
+    return parentItem != nullptr ? parentItem->hasFoldersToRead() : folderQueue != nullptr && ! folderQueue->isEmpty();
+}
+
 void MTreeViewItem::readSubItems()
+{
+    readFolder();
+    getFolderQueue().readForAWhile();
+}
+
+/** One listing of the folder gives both the sub-items and whether there are any. */
+void MTreeViewItem::readFolder()
 {
     // Before the old items go, so that the view keeps no row of theirs.
     treeHasChanged();
     subItems.clear();
+    awaitingRead = false;
 
     if (standsForAFolder())
+    {
+        auto& queue = getFolderQueue();
+
         for (const auto& subfolder : listVisibleSubfolders (folder))
-            addSubItem (std::make_unique<MTreeViewItem> (subfolder, folderCallback));
+            queue.add (appendSubItem (std::make_unique<MTreeViewItem> (subfolder, folderCallback)));
+    }
 
     hasSubfolders = ! subItems.empty();
 }
 
 bool MTreeViewItem::recheckSubfolders()
 {
-    if (! standsForAFolder() || hasVisibleSubfolders (folder) == hasSubfolders)
+    // An item still waiting is read soon anyway, and the answer is its own until then.
+    if (! standsForAFolder() || awaitingRead || hasVisibleSubfolders (folder) == hasSubfolders)
         return false;
 
     hasSubfolders = ! hasSubfolders;
@@ -91,6 +203,10 @@ MTreeViewItem* MTreeViewItem::findItemForPath (const juce::File& path)
         return this;
 
     setOpen (true);
+
+    // Elsewhere an item that waits holds nothing closed, since every item is open until read, so it can wait on.
+    if (awaitingRead && path.isAChildOf (folder))
+        readFolder();
 
     for (const auto& item : subItems)
         if (auto* found = item->findItemForPath (path))

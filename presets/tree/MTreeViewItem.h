@@ -11,6 +11,11 @@ class MTreeView;
     What that reading found answers every later question about sub-folders, so that drawing a row, pointing at it or
     describing it to a screen reader never waits on the disk.
 
+    The folders below the one read are read breadth first, from a queue that the root keeps, for a short while in
+    each message of the message thread, so that a large library never holds the host's interface for long. Until an
+    item is read it shows no sub-items and no open/close button; whatever needs a particular item reads the items on
+    its way at once.
+
     Nothing that an item does deletes the item itself or one above it, except from a later message.
     MTreeViewItemDrops.cpp is what it does about drags.
 */
@@ -21,12 +26,12 @@ public:
 
     /** The callback is told when this folder, or one below it, is chosen. It must leave the items alone. */
     MTreeViewItem (const juce::File& folderToShow, FolderCallback callback);
-    virtual ~MTreeViewItem() = default;
+    virtual ~MTreeViewItem();
 
     const juce::File& getFolder() const noexcept { return folder; }
 
     //==============================================================================
-    /** Appends an item, and has it read its own sub-folders. */
+    /** Appends an item, which reads its own folder at once and the folders below it soon after. */
     MTreeViewItem& addSubItem (std::unique_ptr<MTreeViewItem> item);
 
     int getNumSubItems() const noexcept { return static_cast<int> (subItems.size()); }
@@ -47,15 +52,33 @@ public:
     /** This item, or the closed one that hides it. */
     const MTreeViewItem& getDeepestOpenParentItem() const noexcept;
 
-    /** Searches from here down, opening whatever it passes. */
+    /** Searches from here down, opening whatever it passes, and reading at once the folders on the way to the path
+        that are still waiting to be read.
+    */
     MTreeViewItem* findItemForPath (const juce::File& path);
+
+    /** Only tests make one: it stands for a library larger than a test builds by shortening what one message may
+        spend on reading folders, and restores the budget it replaced.
+    */
+    class ScopedReadingBudget
+    {
+    public:
+        explicit ScopedReadingBudget (double milliseconds);
+        ~ScopedReadingBudget();
+
+    private:
+        const double replaced;
+
+        JUCE_DECLARE_NON_COPYABLE (ScopedReadingBudget)
+    };
 
     //==============================================================================
     bool isOpen() const noexcept { return open; }
     void setOpen (bool shouldBeOpen);
 
-    /** Whether the folder had visible sub-folders when it was last read: when its item was made or opened, when
-        the tree was read again after a change of ours, or at the view's last check of the rows in sight.
+    /** Whether the folder had visible sub-folders when it was last read: when its turn in the queue came or it was
+        opened or sought, when the tree was read again after a change of ours, or at the view's last check of the rows
+        in sight. False until it is first read.
     */
     virtual bool mightContainSubItems() const { return hasSubfolders; }
 
@@ -96,7 +119,16 @@ protected:
 private:
     friend class MTreeView;
 
+    class FolderQueue;
+
+    /** Reads this folder at once, and then the queue of folders below for a while. */
     void readSubItems();
+
+    /** One listing of the folder: its sub-items, each waiting in the queue to be read in turn. */
+    void readFolder();
+    MTreeViewItem& appendSubItem (std::unique_ptr<MTreeViewItem> item);
+    FolderQueue& getFolderQueue();
+    bool hasFoldersToRead() const;
 
     /** Asks the disk again whether the folder has sub-folders, and shows those that have just appeared. True if the
         answer changed. Old items stay until the next reading, because one may be in the middle of a gesture.
@@ -116,8 +148,9 @@ private:
     MTreeView* ownerView = nullptr; ///< set in the root alone
     MTreeViewItem* parentItem = nullptr;
     std::vector<std::unique_ptr<MTreeViewItem>> subItems;
+    std::unique_ptr<FolderQueue> folderQueue; ///< in the root alone, made at its first reading
     int indexInParent = 0;
-    bool open = true, hasSubfolders = false;
+    bool open = true, hasSubfolders = false, awaitingRead = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (MTreeViewItem)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MTreeViewItem)

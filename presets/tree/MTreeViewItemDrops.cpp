@@ -79,7 +79,18 @@ void MTreeViewItem::rereadKeepingOpenness (const juce::File& pathToReveal)
     readSubItems();
 
     auto* revealed = findItemForPath (pathToReveal);
-    forEachItem ([&] (MTreeViewItem& item) { item.setOpen (! closedFolders.contains (item.folder)); });
+
+    // Whatever the queue reads later comes open, as a whole reading would leave it, so only the folders that were
+    // closed are read now, on their way, and closed again once all are found.
+    std::vector<juce::WeakReference<MTreeViewItem>> itemsToClose;
+
+    for (const auto& closedFolder : closedFolders)
+        if (auto* item = findItemForPath (closedFolder))
+            itemsToClose.emplace_back (item);
+
+    for (const auto& item : itemsToClose)
+        if (item != nullptr)
+            item->setOpen (false);
 
     if (revealed != nullptr)
     {

@@ -11,6 +11,52 @@ class Tree : public BrowserTest
 {
 protected:
     MTreeViewItem& itemOf (const juce::String& folder) { return *tree().getItemOnRow (folders().indexOf (folder)); }
+    MTreeViewItem* itemFor (const juce::String& path) { return tree().getRootItem()->findItemForPath (at (path)); }
+
+    /** Three levels of three folders, in an order that only a natural sort gives. */
+    void makeNestedFolders()
+    {
+        for (const auto* top : names)
+            for (const auto* middle : names)
+                for (const auto* bottom : names)
+                    at (juce::String (top) + "/" + middle + "/" + bottom).createDirectory();
+    }
+
+    /** Each row as its depth, its name and a + if it has a button. */
+    Texts rowsWithDepths()
+    {
+        auto shown = folders();
+
+        for (int row = 0; row < shown.size(); ++row)
+        {
+            const auto& item = *tree().getItemOnRow (row);
+            shown.set (row,
+                       juce::String (item.getDepth()) + " " + shown[row] + (item.mightContainSubItems() ? " +" : ""));
+        }
+
+        return shown;
+    }
+
+    /** The rows that reading every folder at once shows, with those given closed. */
+    Texts readWhole (const std::set<juce::File>& closed = {})
+    {
+        Texts expected { "0 Favorites" };
+        listRows (presetRootFolder(), 0, closed, expected);
+        return expected;
+    }
+
+    static constexpr std::array names { "F1", "F2", "F10" };
+
+private:
+    static void listRows (const juce::File& folder, int depth, const std::set<juce::File>& closed, Texts& rows)
+    {
+        const auto below = listVisibleSubfolders (folder);
+        rows.add (juce::String (depth) + " " + folder.getFileName() + (below.empty() ? "" : " +"));
+
+        if (! closed.contains (folder))
+            for (const auto& subfolder : below)
+                listRows (subfolder, depth + 1, closed, rows);
+    }
 };
 
 } // namespace
@@ -210,5 +256,56 @@ TEST_F (Tree, OurOwnChangesToTheFoldersShowAtOnce)
     click ("✔");
     EXPECT_EQ (folders(), (Texts { "Favorites", "Presets", "A", "Made", "B", "Moved", "C" }));
     EXPECT_FALSE (itemOf ("C").mightContainSubItems());
+}
+
+TEST_F (Tree, ALargeTreeGrowsAFewFoldersAMessageAndWhatIsSoughtIsReadAtOnce)
+{
+    makeNestedFolders();
+    const auto whole = readWhole();
+    openEditor();
+
+    // One folder a message stands for a library that takes many messages to read.
+    const MTreeViewItem::ScopedReadingBudget oneFolderAMessage (0.0);
+    barButton (1).onClick();
+    ASSERT_TRUE (isBrowserOpen());
+    EXPECT_LT (tree().getNumRowsInTree(), whole.size());
+
+    auto* deepest = itemFor ("F10/F10/F10");
+    ASSERT_NE (deepest, nullptr);
+    deepest->reveal();
+    EXPECT_EQ (tree().getSelectedItem(), deepest);
+    EXPECT_EQ (tree().getItemOnRow (tree().getRowNumberOf (*deepest)), deepest);
+
+    // Reading the root again deletes the items still waiting, and the queue passes over them.
+    auto& presets = itemOf ("Presets");
+    presets.setOpen (false);
+    presets.setOpen (true);
+    EXPECT_TRUE (tree().isReadingFolders());
+
+    ASSERT_TRUE (eventually ([this] { return ! tree().isReadingFolders(); }));
+    EXPECT_EQ (rowsWithDepths(), whole);
+}
+
+TEST_F (Tree, FoldersClosedBeforeARebuildStayClosedThoughTheRestIsReadLater)
+{
+    makeNestedFolders();
+    at ("Dragged").createDirectory();
+    openBrowser();
+
+    // A search opens whatever it passes, so all are found before any is closed.
+    std::vector<MTreeViewItem*> toClose;
+
+    for (const auto* path : { "F1", "F2", "F10/F10" })
+        toClose.push_back (itemFor (path));
+
+    for (auto* item : toClose)
+        item->setOpen (false);
+
+    runMessageLoop();
+    const MTreeViewItem::ScopedReadingBudget oneFolderAMessage (0.0);
+    user.drag (tree(), pointOnFolder ("Dragged"), tree(), pointOnFolder ("F2"));
+    ASSERT_TRUE (eventually ([this] { return ! manager->isDragAndDropActive() && ! tree().isReadingFolders(); }));
+    ASSERT_TRUE (at ("F2/Dragged").isDirectory());
+    EXPECT_EQ (rowsWithDepths(), readWhole ({ at ("F1"), at ("F2"), at ("F10/F10") }));
 }
 } // namespace k47::test
