@@ -6,7 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-// What a library's size costs the host: a new instance scans the root, and the browser lists the folders it shows.
+// What a library's size costs the host: a new instance looks for its Default preset, and the browser lists the
+// folders it shows.
 
 namespace k47::benchmarks
 {
@@ -45,7 +46,7 @@ struct Library
     Library& operator= (const Library&) = delete;
 };
 
-/** The processor's constructor, which reads the root for its Default preset. */
+/** The processor's constructor, which loads the root's Default preset. */
 void newInstance (benchmark::State& state, int numPresets)
 {
     const Library library (numPresets, 0);

@@ -31,17 +31,8 @@ bool leadsBackIntoTree (const juce::File& link)
     return false;
 }
 
-/** By the bytes of its path, which are quicker to tell apart than a path's characters in a tree of thousands. */
-struct PathHash
-{
-    size_t operator() (const juce::String& path) const noexcept
-    {
-        return std::hash<std::string_view> {}({ path.toRawUTF8(), path.getNumBytesAsUTF8() });
-    }
-};
-
-/** Those of each folder read while a FolderReadings lives. */
-std::optional<std::unordered_map<juce::String, std::vector<FolderEntry::Listed>, PathHash>> keptReadings;
+/** Those of each folder read while a FolderReadings lives, by its path. */
+std::optional<std::unordered_map<juce::String, std::vector<FolderEntry::Listed>>> keptReadings;
 
 /** Without the drafts that crashes left, which it removes. */
 std::vector<FolderEntry::Listed> readListedFolder (const juce::File& folder)

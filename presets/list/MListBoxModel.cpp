@@ -27,12 +27,6 @@ juce::Rectangle<int> nameArea (int rowWidth, int rowHeight)
     return { left, 0, std::max (0, rowWidth - left - rightMargin), rowHeight };
 }
 
-/** The text's own bytes, which live as long as it does. Equal texts have equal bytes. */
-std::string_view asBytes (const juce::String& text)
-{
-    return { text.toRawUTF8(), text.getNumBytesAsUTF8() };
-}
-
 void notify (const MListBoxModel::FileCallback& callback, const juce::File& file)
 {
     if (callback != nullptr)
@@ -73,13 +67,12 @@ void MListBoxModel::setRows (juce::StringArray paths)
     rowsByPath.reserve (static_cast<size_t> (files.size()));
 
     for (int row = 0; row < files.size(); ++row)
-        rowsByPath.emplace (asBytes (files.getReference (row)), row);
+        rowsByPath.emplace (files.getReference (row), row);
 }
 
 int MListBoxModel::indexOfFile (const juce::File& file) const
 {
-    const auto path = file.getFullPathName();
-    const auto found = rowsByPath.find (asBytes (path));
+    const auto found = rowsByPath.find (file.getFullPathName());
     return found != rowsByPath.end() ? found->second : -1;
 }
 

@@ -2,7 +2,6 @@
 
 #include "presets/widgets/BrowserStyle.h"
 
-#include <string_view>
 #include <unordered_map>
 
 namespace k47
@@ -69,7 +68,7 @@ private:
     void setRows (juce::StringArray paths);
 
     juce::StringArray files, favourites;
-    std::unordered_map<std::string_view, int> rowsByPath; ///< the first row of each of the paths, which it points into
+    std::unordered_map<juce::String, int> rowsByPath; ///< the first row of each path
     juce::File currentFolder;
     bool showingFavourites = false;
 
